@@ -1,0 +1,6 @@
+#include "platform/gui/Notifier.h"
+
+Notifier& Notifier::instance() {
+    static Notifier notifier;
+    return notifier;
+}

@@ -1,0 +1,152 @@
+#include "scan/FileInfoNode.h"
+
+#include "platform/FileStatus.h"
+#include "platform/SettingsKeys.h"
+#include "platform/SettingsStore.h"
+#include "scan/DriveFile.h"
+#include "scan/FileCategories.h"
+#include "scan/iPhotoNode.h"
+
+#include <QFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+quint64 minimumFileSizeFromSettings(quint64 minimumFileSize, int fileSizeUnit) {
+    quint64 bytes = minimumFileSize * 1024;
+    if (fileSizeUnit == 1)
+        bytes *= 1024;
+    return bytes;
+}
+
+quint64 minimumFileSizeFromSettings() {
+    const SettingsStore& settings = SettingsStore::standard();
+    return minimumFileSizeFromSettings(
+        settings.value(SettingsKeys::minimumFileSize).toULongLong(),
+        settings.value(SettingsKeys::fileSizeUnit).toInt());
+}
+
+std::shared_ptr<FileInfoNode> FileInfoNode::initWithPathForFile(const QString& path,
+                                                                const QString& fileName,
+                                                                const FileStatus& attributes) {
+    using Type = FileStatus::Type;
+    if (attributes.type == Type::Other)
+        return nullptr; // FIFOs, sockets and devices are never records
+    const bool isDirectory = attributes.type == Type::Directory;
+    const quint64 size = isDirectory ? quint64(calculateFolderSize(QFile::encodeName(path)))
+                                     : attributes.size;
+    if (size < minimumFileSizeInBytes.load())
+        return nullptr;
+    auto node = std::make_shared<FileInfoNode>();
+    node->filePath = path;
+    node->fileName = fileName;
+    node->isDirectory = isDirectory;
+    node->isSymlink = attributes.type == Type::Symlink;
+    node->fileSize = size;
+    node->modDate = attributes.modDate();
+    node->createDate = attributes.createDate();
+    node->fileCategory = categoryForExtension(extensionOfPath(path));
+    return node;
+}
+
+std::shared_ptr<FileInfoNode> FileInfoNode::initWithPathForFile(const QString& path,
+                                                                const QString& fileName) {
+    return initWithPathForFile(path, fileName, readFileStatus(path));
+}
+
+std::shared_ptr<FileInfoNode>
+FileInfoNode::initWithiPhotoOriginalPath(const QString& originalPath, const QString& thumbPath,
+                                         const QString& imagePath, int index,
+                                         const QString& event) {
+    const FileStatus attributes = readFileStatus(originalPath);
+    if (attributes.type == FileStatus::Type::Other)
+        return nullptr;
+    if (attributes.size < minimumFileSizeInBytes.load())
+        return nullptr;
+    auto node = std::make_shared<FileInfoNode>();
+    node->isiPhotoNode = true;
+    node->iPhotoInfo = iPhotoNode::initWithiOPath(originalPath, thumbPath, imagePath, index, event);
+    node->filePath = originalPath;
+    node->fileName = originalPath.section('/', -1);
+    node->fileSize = attributes.size;
+    node->modDate = attributes.modDate();
+    node->createDate = attributes.createDate();
+    switch (attributes.type) {
+    case FileStatus::Type::Regular: node->fileType = "NSFileTypeRegular"; break;
+    case FileStatus::Type::Directory: node->fileType = "NSFileTypeDirectory"; break;
+    case FileStatus::Type::Symlink: node->fileType = "NSFileTypeSymbolicLink"; break;
+    default: break;
+    }
+    node->fileCategory = categoryForExtension(extensionOfPath(originalPath), false);
+    return node;
+}
+
+std::shared_ptr<FileInfoNode> FileInfoNode::initWithGDFile(const DriveFile& file) {
+    const quint64 size = file.size.value_or(0);
+    if (size < minimumFileSizeInBytes.load())
+        return nullptr;
+    auto node = std::make_shared<FileInfoNode>();
+    node->fileSize = size;
+    node->fileName = file.name;
+    node->md5 = file.md5Checksum;
+    node->createDate = file.createdTime;
+    node->googleDriveFile = std::make_shared<const DriveFile>(file);
+    node->isMd5Calucaluted = true;
+    node->googleDriveThumbnailLink =
+        file.thumbnailLink.isEmpty() ? file.iconLink : file.thumbnailLink;
+    node->fileCategory = categoryForExtension(file.fileExtension);
+    return node;
+}
+
+namespace {
+// Sums below an open directory; entries are read relative to it, so no path is built and
+// none can be truncated.
+qint64 folderSizeAt(int directoryFd, const char* displayPath) {
+    DIR* directory = fdopendir(directoryFd);
+    if (!directory) {
+        std::fprintf(stderr, "could not open directory '%s'\n", displayPath);
+        std::fprintf(stderr, "error is %d/%s\n", errno, std::strerror(errno));
+        close(directoryFd);
+        return 0;
+    }
+    qint64 total = 0;
+    while (const dirent* entry = readdir(directory)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        struct stat status {};
+        if (fstatat(dirfd(directory), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            std::fprintf(stderr, "could not stat '%s': %d/%s\n", entry->d_name, errno,
+                         std::strerror(errno));
+            continue;
+        }
+        if (S_ISDIR(status.st_mode)) {
+            const int child = openat(dirfd(directory), entry->d_name,
+                                     O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (child < 0) {
+                std::fprintf(stderr, "could not open directory '%s'\n", entry->d_name);
+                std::fprintf(stderr, "error is %d/%s\n", errno, std::strerror(errno));
+                continue;
+            }
+            total += folderSizeAt(child, entry->d_name);
+        } else {
+            total += status.st_size;
+        }
+    }
+    closedir(directory);
+    return total;
+}
+} // namespace
+
+qint64 calculateFolderSize(const QByteArray& folderPath) {
+    const int fd = open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        std::fprintf(stderr, "could not open directory '%s'\n", folderPath.constData());
+        std::fprintf(stderr, "error is %d/%s\n", errno, std::strerror(errno));
+        return 0;
+    }
+    return folderSizeAt(fd, folderPath.constData());
+}
