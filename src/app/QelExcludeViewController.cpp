@@ -118,13 +118,14 @@ void QelExcludeViewController::addChosenFolders(const QStringList& paths) {
         }
     }
     updateTableView_main();
+    // Stored before the modal alerts, so the additions survive whatever happens meanwhile.
+    if (added > 0)
+        writeExclusions();
     if (isAnyInTrash)
         AlertPresenter::inform(nullptr, tr("Items in the Trash cannot be excluded"),
                                tr("The chosen folder is inside the Trash. Please choose a folder "
                                   "outside the Trash."));
     checkAndShowPrompt(isInScanList, isAlreadyExcluded, added);
-    if (added > 0)
-        writeExclusions();
 }
 
 void QelExcludeViewController::checkAndShowPrompt(bool isInScanList, bool isAlreadyInExclusionList,
