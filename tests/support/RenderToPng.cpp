@@ -5,9 +5,7 @@
 #include <QWidget>
 
 QString renderToPng(QWidget* widget, const QString& name) {
-    QString folder = qEnvironmentVariable("TESSALINE_TEST_OUTPUT");
-    if (folder.isEmpty())
-        folder = QDir::currentPath() + "/test-output";
+    const QString folder = QStringLiteral(TESSALINE_TEST_OUTPUT_DIR);
     QDir().mkpath(folder);
     const QString file = folder + "/" + name + ".png";
     return widget->grab().save(file) ? file : QString();
