@@ -22,20 +22,13 @@ TEST(FileCategories, RuleTestsListsInOrder) {
         int expected;
     };
     const Case cases[] = {
-        {"/a/Movie.MOV", true, CategoryVideos},
-        {"/a/movie.mov", true, CategoryVideos},
-        {"/a/scan.tif", true, CategoryImages},
-        {"/a/Icon.ICNS", true, CategoryImages},
-        {"/a/raw.CR2", true, CategoryImages},
-        {"/a/report.pdf", true, CategoryDocuments},
-        {"/a/song.flac", true, CategoryMusic},
-        {"/a/archive.zip", true, CategoryArchives},
-        {"/a/archive.zip", false, CategoryOthers},
-        {"/a/installer.pkg", true, CategoryArchives},
-        {"/a/README", true, CategoryOthers},
-        {"/a/file.xyz", true, CategoryOthers},
-        {"/a.d/noext", true, CategoryOthers},
-        {"/a/.hidden", true, CategoryOthers},
+        {"/a/Movie.MOV", true, CategoryVideos},    {"/a/movie.mov", true, CategoryVideos},
+        {"/a/scan.tif", true, CategoryImages},     {"/a/Icon.ICNS", true, CategoryImages},
+        {"/a/raw.CR2", true, CategoryImages},      {"/a/report.pdf", true, CategoryDocuments},
+        {"/a/song.flac", true, CategoryMusic},     {"/a/archive.zip", true, CategoryArchives},
+        {"/a/archive.zip", false, CategoryOthers}, {"/a/installer.pkg", true, CategoryArchives},
+        {"/a/README", true, CategoryOthers},       {"/a/file.xyz", true, CategoryOthers},
+        {"/a.d/noext", true, CategoryOthers},      {"/a/.hidden", true, CategoryOthers},
     };
     for (const Case& c : cases)
         EXPECT_EQ(categoryForExtension(extensionOfPath(c.path), c.withArchives), c.expected)
