@@ -10,6 +10,9 @@ TEST(FileCategories, ListsHoldTheirEntriesVerbatim) {
     EXPECT_EQ(arrMusicExtensions().size(), 27);
     EXPECT_EQ(arrArchiveExtensions().size(), 14);
     EXPECT_EQ(arrMusicExtensions().count("wav"), 2);
+    EXPECT_EQ(arrMusicExtensions().count("m4a"), 2);
+    EXPECT_EQ(arrDocumentExtensions().count("htm"), 2);
+    EXPECT_TRUE(arrExtraImageExtensions().contains("tif"));
     EXPECT_EQ(arrExtraImageExtensions().count("dng"), 2);
     EXPECT_EQ(arrDocumentExtensions().count("xls"), 2);
     EXPECT_TRUE(arrImageExtensions().contains("ICNS"));
