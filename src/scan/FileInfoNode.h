@@ -29,9 +29,8 @@ public:
     // link); none when it is below the minimum size or is not a regular file, link or
     // directory. Any directory is sized as a bundle: deciding which directories are
     // packages is the walk's business.
-    static std::shared_ptr<FileInfoNode> initWithPathForFile(const QString& path,
-                                                             const QString& fileName,
-                                                             const FileStatus& attributes);
+    static std::shared_ptr<FileInfoNode>
+    initWithPathForFile(const QString& path, const QString& fileName, const FileStatus& attributes);
     // The same, reading the status itself.
     static std::shared_ptr<FileInfoNode> initWithPathForFile(const QString& path,
                                                              const QString& fileName);
@@ -50,7 +49,7 @@ public:
     quint64 fileSize = 0;
     QString md5;
     bool isMd5Calucaluted = false;
-    std::atomic<int> state{0}; // 1 = marked for trashing
+    std::atomic<int> state{0};        // 1 = marked for trashing
     DuplicateGroup* parent = nullptr; // not owned: the group owns its members
     bool isiPhotoNode = false;
     bool isPhotosNode = false;
