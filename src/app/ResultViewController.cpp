@@ -13,6 +13,7 @@
 #include "platform/gui/Notifier.h"
 #include "results/DetailResultViewController.h"
 #include "scan/ApplicationState.h"
+#include "scan/CommonFuncs.h"
 #include "scan/FileCategories.h"
 #include "scan/FileInfoNode.h"
 
@@ -32,20 +33,6 @@ const QString scanHint = QStringLiteral("Hint: Please try scanning another path 
 constexpr int progressIntervalMs = 50;
 
 enum MenuTag { CheckAll = 1, UncheckAll = 2, RemoveRow = 3, RemoveAll = 4, Reveal = 6 };
-
-QString sizeInUnits(quint64 bytes) {
-    static const char* const units[] = {"bytes", "KB", "MB", "GB", "TB"};
-    const double base = scanMode.load() == 1 ? 1024 : 1000;
-    double value = double(bytes);
-    int unit = 0;
-    while (value >= base && unit < 4) {
-        value /= base;
-        ++unit;
-    }
-    if (value == 0)
-        return QStringLiteral("0 bytes");
-    return QStringLiteral("%1 %2").arg(value, 0, 'f', unit == 0 ? 0 : 2).arg(units[unit]);
-}
 
 // The number keeps the label's font; the unit, from the first space on, is set smaller.
 QString differentFontString(const QString& text) {
@@ -401,10 +388,11 @@ void ResultViewController::updateFileScannedCountAndSize() {
 }
 
 void ResultViewController::updateFileScannedCountAndSize_MainThread() {
-    ui->lblTotalSizeScanned->setText("Total File Size : " + sizeInUnits(totSizeScanned));
+    ui->lblTotalSizeScanned->setText("Total File Size : " +
+                                     CommonFuncs::getSizeInUnits(totSizeScanned));
     ui->lblFileScanCount->setText(QString::number(countScanned));
     ui->lblDupCount->setText(QString::number(countDup));
-    ui->lblSpaceOccupied->setText(differentFontString(sizeInUnits(sizeDup)));
+    ui->lblSpaceOccupied->setText(differentFontString(CommonFuncs::getSizeInUnits(sizeDup)));
 }
 
 void ResultViewController::showButtonToShowDetailResult(const ScanStateInfo& info) {
