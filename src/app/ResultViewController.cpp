@@ -14,6 +14,7 @@
 #include "results/DetailResultViewController.h"
 #include "scan/ApplicationState.h"
 #include "scan/CommonFuncs.h"
+#include "scan/ExclusionMatcher.h"
 #include "scan/FileCategories.h"
 #include "scan/FileInfoNode.h"
 
@@ -118,14 +119,9 @@ DetailResultViewController* ResultViewController::detailResultView() const {
 // ---- The scan list -------------------------------------------------------------------------
 
 void ResultViewController::makeRegExDirPath() {
-    const QStringList folders =
-        SettingsStore::standard().value(SettingsKeys::excludedFolders).toStringList();
-    isPathExcluded = [folders](const QString& path) {
-        for (const QString& folder : folders)
-            if (path == folder || path.startsWith(folder + "/"))
-                return true;
-        return false;
-    };
+    auto matcher = std::make_shared<const ExclusionMatcher>(
+        SettingsStore::standard().value(SettingsKeys::excludedFolders).toStringList());
+    isPathExcluded = [matcher](const QString& path) { return matcher->isPathExcluded(path); };
 }
 
 void ResultViewController::addPathInArrayToScan(const QString& path) {

@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "app/EngineScanRun.h"
 #include "app/LightAppearance.h"
 #include "app/LogRedirection.h"
 #include "platform/AppFolders.h"
@@ -10,7 +11,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tessaline");
     applyLightAppearance(app);
-    AppDelegate delegate({});
+    AppDelegate delegate(&EngineScanRun::make);
     delegate.launch();
     return app.exec();
 }
