@@ -22,7 +22,12 @@ ScanListTableModel::ScanListTableModel(ScanList& list, QObject* parent)
     : QAbstractTableModel(parent), list(list) {}
 
 int ScanListTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(list.size());
+    return parent.isValid() ? 0 : rows;
+}
+
+bool ScanListTableModel::isShownRow(const QModelIndex& index) const {
+    return index.isValid() && index.column() == PathColumn && index.row() < rows &&
+           size_t(index.row()) < list.size();
 }
 
 int ScanListTableModel::columnCount(const QModelIndex& parent) const {
@@ -30,7 +35,7 @@ int ScanListTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ScanListTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount() || index.column() != PathColumn)
+    if (!isShownRow(index))
         return {};
     const FilePathNode& node = *list.arrPathNodes[size_t(index.row())];
     switch (role) {
@@ -47,8 +52,7 @@ QVariant ScanListTableModel::data(const QModelIndex& index, int role) const {
 }
 
 bool ScanListTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || index.row() >= rowCount() || index.column() != PathColumn ||
-        role != Qt::CheckStateRole)
+    if (!isShownRow(index) || role != Qt::CheckStateRole)
         return false;
     list.arrPathNodes[size_t(index.row())]->state =
         value.value<Qt::CheckState>() == Qt::Checked ? 1 : 0;
@@ -65,5 +69,6 @@ Qt::ItemFlags ScanListTableModel::flags(const QModelIndex& index) const {
 
 void ScanListTableModel::reload() {
     beginResetModel();
+    rows = int(list.size());
     endResetModel();
 }

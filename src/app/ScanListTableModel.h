@@ -19,7 +19,7 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    // The list changed under the model.
+    // Shows the list as it is now. Until then the view keeps the rows it was last told of.
     void reload();
 
 signals:
@@ -27,5 +27,8 @@ signals:
     void entryStateChanged(int row);
 
 private:
+    bool isShownRow(const QModelIndex& index) const;
+
     ScanList& list;
+    int rows = 0;
 };

@@ -60,6 +60,27 @@ TEST_F(AppDelegateTest, StartUpRegistersDefaultsAndBuildsTheScanWindow) {
     EXPECT_FALSE(delegate.mainWindow()->actionHelp()->isEnabled());
 }
 
+namespace {
+QStringList logged;
+void recordMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+    logged.append(message);
+}
+} // namespace
+
+TEST_F(AppDelegateTest, ClassSetUpLogsBeforeTheWindowIsBuilt) {
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+    AppDelegate delegate(runs.factory());
+    delegate.initialize();
+    const QStringList beforeWindow = logged;
+    delegate.awakeFromNib();
+    qInstallMessageHandler(previous);
+    ASSERT_GE(beforeWindow.size(), 2);
+    EXPECT_EQ(beforeWindow[0], "initialize");
+    EXPECT_TRUE(beforeWindow[1].startsWith("OS Version: "));
+    EXPECT_EQ(delegate.mainWindow()->lblStatus()->text(), "Select folder to scan");
+}
+
 TEST_F(AppDelegateTest, InstallationRecordIsMadeOnce) {
     SettingsStore::standard().setValue(SettingsKeys::trackedForAppStore, "earlier run");
     AppDelegate delegate(runs.factory());
