@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QPushButton>
@@ -12,13 +13,14 @@ namespace {
 // The dialog's own "Choose" button stays disabled while a file is selected in Directory
 // mode, so the chooser accepts through its own handler with whatever the views select.
 QStringList selectedPaths(QFileDialog& dialog) {
-    QStringList paths;
     auto* view = dialog.findChild<QListView*>("listView");
-    if (!view || !view->selectionModel())
+    auto* model = view ? qobject_cast<QFileSystemModel*>(view->model()) : nullptr;
+    if (!model || !view->selectionModel())
         return dialog.selectedFiles();
-    const QDir folder = dialog.directory();
-    for (const QModelIndex& index : view->selectionModel()->selectedRows())
-        paths.append(folder.absoluteFilePath(index.data().toString()));
+    QStringList paths;
+    for (const QModelIndex& index : view->selectionModel()->selectedIndexes())
+        if (index.column() == 0)
+            paths.append(model->filePath(index));
     return paths.isEmpty() ? dialog.selectedFiles() : paths;
 }
 } // namespace
