@@ -30,11 +30,14 @@ QDateTime FileStatus::createDate() const {
 }
 
 FileStatus readFileStatus(const QByteArray& encodedPath) {
+    return readFileStatusAt(AT_FDCWD, encodedPath.constData());
+}
+
+FileStatus readFileStatusAt(int directoryFd, const char* name) {
     FileStatus status;
     struct statx sx {};
     const unsigned mask = STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_BTIME | STATX_INO;
-    if (statx(AT_FDCWD, encodedPath.constData(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, mask,
-              &sx) != 0) {
+    if (statx(directoryFd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, mask, &sx) != 0) {
         status.error = errno;
         return status;
     }
@@ -47,4 +50,6 @@ FileStatus readFileStatus(const QByteArray& encodedPath) {
     return status;
 }
 
-FileStatus readFileStatus(const QString& path) { return readFileStatus(QFile::encodeName(path)); }
+FileStatus readFileStatus(const QString& path) {
+    return readFileStatus(QFile::encodeName(path));
+}

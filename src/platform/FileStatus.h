@@ -26,3 +26,6 @@ struct FileStatus {
 // Reads the status of `path` without following a link at the last component.
 FileStatus readFileStatus(const QByteArray& encodedPath);
 FileStatus readFileStatus(const QString& path);
+// The same for `name` relative to an open directory (AT_FDCWD: the working directory), so a
+// walk reads each entry without resolving its whole path again.
+FileStatus readFileStatusAt(int directoryFd, const char* name);

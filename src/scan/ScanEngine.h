@@ -1,15 +1,25 @@
 #pragma once
 
 #include "scan/DuplicateGroup.h"
+#include "scan/ExclusionMatcher.h"
 #include "scan/FileInfoNode.h"
 #include "scan/FilePathNode.h"
+#include "scan/HashInfo.h"
+#include "scan/ScanStatistics.h"
 
+#include <QHash>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <unordered_set>
 #include <vector>
+
+struct FileStatus;
 
 // What a scan needs besides its list: taken when the scan starts, never changed while it runs.
 struct ScanOptions {
@@ -43,13 +53,68 @@ public:
     void abortScanning() { abortMe.store(true); }
     bool isAborted() const { return abortMe.load(); }
     ScanProgress progress() const;
+    // Valid once parseAllPath has returned.
+    const ScanStatistics& statistics() const { return scanStatistics; }
+
+    // "Days:%ld  Hour:%ld  Minutes:%ld  Seconds:%ld" of the absolute number of seconds.
+    static QString getTimeSpan(qint64 seconds);
+
+    // The steps of parseAllPath, in its order; each runs on the scan thread.
+    void makeRegExDirPath();
+    bool isPathExcluded(const QString& path) const;
+    // Walks one scan-list path: a folder level by level, a bundle or a file as one record.
+    void parsePathForFilesAndFolders(const QString& path);
+    void parseSubDirectoryForPath(const QString& folderPath);
+    // Makes the record of one file, link or bundle unless the same file already has one.
+    void createAndAddToArrayFileNodeForPath(const QString& path);
+    void writeFilePathToTemp();
+    void readFromHashFile();
+    // Buckets the records by size and groups those of shared sizes by their digests.
+    void filterNodesWithSizeAndMd5();
+    // Adds the digests of `records` to the cache, creating it from the template when missing.
+    void writeHashToFile(const std::vector<FileInfoNode*>& records);
+
+    // Called on the scan thread after each record of a shared size has been grouped.
+    std::function<void(const FileInfoNode&)> onRecordGrouped;
 
     std::vector<std::shared_ptr<FilePathNode>> arrPathNodes; // set before parseAllPath
     std::vector<std::shared_ptr<FileInfoNode>> arrFileNodes;
     GroupList arrMainGroup;
+    // The cached digests of this scan's files, loaded by readFromHashFile.
+    HashInfoMap dictHashInfo;
 
 private:
+    // What makes two records the same file whatever path reached it.
+    struct FileIdentity {
+        quint64 device;
+        quint64 inode;
+        bool operator==(const FileIdentity&) const = default;
+    };
+    struct FileIdentityHash {
+        size_t operator()(const FileIdentity& id) const noexcept {
+            return std::hash<quint64>()(id.inode * 0x9E3779B97F4A7C15ull ^ id.device);
+        }
+    };
+    // Groups are found by key within one kind of record, so a file, a link and a bundle never
+    // share a group even when their keys are equal.
+    enum RecordKind { KindFile, KindLink, KindBundle, KindCount };
+
+    void walkItem(const QString& path, const QString& name, const FileStatus& status);
+    void createAndAdd(const QString& path, const QString& name, const FileStatus& status);
+    void setCurrentPath(const QString& path);
+    void groupRecord(const std::shared_ptr<FileInfoNode>& record, const QString& key);
+    static RecordKind kindOf(const FileInfoNode& record);
+
     ScanOptions options;
+    ExclusionMatcher predDirExclusion;
+    std::unordered_set<FileIdentity, FileIdentityHash> dictAllFilePath;
+    QSet<QString> pathsWithoutStatus; // the guard for items whose status could not be read
+    std::array<QHash<QString, DuplicateGroup*>, KindCount> dictMapMD5ToGroup;
+    ScanStatistics scanStatistics;
+    std::atomic<quint64> filesHashed{0};
+    std::atomic<quint64> bytesHashed{0};
+    std::atomic<quint64> bundlesHashed{0};
+
     std::atomic<bool> abortMe{false};
     std::atomic<int> countScanned{0};
     std::atomic<quint64> totSizeScanned{0};

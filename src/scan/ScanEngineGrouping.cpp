@@ -1,0 +1,139 @@
+#include "scan/ScanEngine.h"
+
+#include "scan/CommonFuncs.h"
+#include "scan/ParallelDigester.h"
+#include "scan/ScanLog.h"
+
+#include <QElapsedTimer>
+#include <algorithm>
+#include <thread>
+
+namespace {
+constexpr size_t cacheBatchSize = 1000;
+constexpr unsigned maximumDigestThreads = 8;
+
+unsigned digestThreadCount() {
+    return std::clamp(std::thread::hardware_concurrency(), 1u, maximumDigestThreads);
+}
+
+// Records of one size, a run of the list sorted by size.
+struct Bucket {
+    size_t begin;
+    size_t end;
+    size_t size() const { return end - begin; }
+};
+} // namespace
+
+ScanEngine::RecordKind ScanEngine::kindOf(const FileInfoNode& record) {
+    if (record.isDirectory)
+        return KindBundle;
+    return record.isSymlink ? KindLink : KindFile;
+}
+
+void ScanEngine::filterNodesWithSizeAndMd5() {
+    QElapsedTimer timer;
+    timer.start();
+    quint64 totalBytes = 0;
+    // Indices into arrFileNodes, sorted by size: the buckets are runs of equal size.
+    std::vector<quint32> bySize;
+    bySize.reserve(arrFileNodes.size());
+    for (quint32 index = 0; index < arrFileNodes.size(); ++index) {
+        totalBytes += arrFileNodes[index]->fileSize;
+        if (abortMe.load())
+            return;
+        bySize.push_back(index);
+    }
+    const auto sizeAt = [this](quint32 index) { return arrFileNodes[index]->fileSize; };
+    // Largest sizes first, so the long digests start early and the threads finish together;
+    // within a size the records keep the order they were found in.
+    std::stable_sort(bySize.begin(), bySize.end(),
+                     [&](quint32 a, quint32 b) { return sizeAt(a) > sizeAt(b); });
+    std::vector<Bucket> buckets;
+    for (size_t begin = 0; begin < bySize.size();) {
+        size_t end = begin + 1;
+        while (end < bySize.size() && sizeAt(bySize[end]) == sizeAt(bySize[begin]))
+            ++end;
+        buckets.push_back({begin, end});
+        begin = end;
+    }
+    scanLog(QStringLiteral("Total Files Size %1").arg(CommonFuncs::getSizeInUnits(totalBytes)));
+    const qint64 sizeStepSeconds = timer.elapsed() / 1000;
+    scanLog(QStringLiteral("Time Calculation in grouping with size %1")
+                .arg(getTimeSpan(sizeStepSeconds)));
+    timer.restart();
+
+    // Keys that need no read are settled up front; the others are digested ahead of the
+    // sequential pass below, which alone changes records, groups, counters and the cache.
+    std::vector<ParallelDigester::Job> jobs;
+    for (const Bucket& bucket : buckets) {
+        if (bucket.size() < 2)
+            continue;
+        for (size_t i = bucket.begin; i < bucket.end; ++i) {
+            FileInfoNode* record = arrFileNodes[bySize[i]].get();
+            ParallelDigester::Job job{record, QString(), false};
+            if (record->isMd5Calucaluted) {
+                job = {record, record->md5, true};
+            } else if (kindOf(*record) == KindFile) {
+                // Only a plain file's digest is reused, and only while its size and
+                // modification time are still the ones it was computed with.
+                const auto cached = dictHashInfo.constFind(record->filePath);
+                if (cached != dictHashInfo.cend() && cached->matches(*record)) {
+                    job = {record, md5Text(cached->fileMd5), true};
+                    ++scanStatistics.cacheHits;
+                }
+            }
+            jobs.push_back(std::move(job));
+        }
+    }
+    ParallelDigester digester(std::move(jobs), abortMe, digestThreadCount());
+
+    std::vector<FileInfoNode*> batch;
+    size_t jobIndex = 0;
+    for (const Bucket& bucket : buckets) {
+        if (abortMe.load())
+            break;
+        if (bucket.size() < 2) {
+            setCurrentPath(arrFileNodes[bySize[bucket.begin]]->filePath);
+            continue;
+        }
+        for (size_t i = bucket.begin; i < bucket.end; ++i) {
+            const std::shared_ptr<FileInfoNode>& record = arrFileNodes[bySize[i]];
+            setCurrentPath(record->filePath);
+            if (abortMe.load())
+                break;
+            const QString key = digester.takeKey(jobIndex++);
+            record->isMd5Calucaluted = true;
+            if (!key.isNull())
+                groupRecord(record, key);
+            batch.push_back(record.get());
+            if (batch.size() == cacheBatchSize) {
+                writeHashToFile(batch);
+                batch.clear();
+            }
+            if (onRecordGrouped)
+                onRecordGrouped(*record);
+        }
+    }
+    if (!batch.empty())
+        writeHashToFile(batch);
+    filesHashed += digester.filesHashed();
+    bytesHashed += digester.bytesHashed();
+    bundlesHashed += digester.bundlesHashed();
+    scanLog(QStringLiteral("Time Calculation in grouping with Md5 %1")
+                .arg(getTimeSpan(sizeStepSeconds + timer.elapsed() / 1000)));
+}
+
+void ScanEngine::groupRecord(const std::shared_ptr<FileInfoNode>& record, const QString& key) {
+    record->md5 = key;
+    auto& groups = dictMapMD5ToGroup[kindOf(*record)];
+    if (DuplicateGroup* group = groups.value(key)) {
+        group->addMember(record);
+        countDup.fetch_add(1, std::memory_order_relaxed);
+        sizeDup.fetch_add(record->fileSize, std::memory_order_relaxed);
+        return;
+    }
+    auto group = DuplicateGroup::init();
+    group->addMember(record);
+    groups.insert(key, group.get());
+    arrMainGroup.push_back(std::move(group));
+}

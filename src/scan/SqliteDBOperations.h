@@ -1,0 +1,46 @@
+#pragma once
+
+#include "scan/HashInfo.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class FileInfoNode;
+
+// The hash cache: a SQLite database with "hashTable" (one row per hashed file: digest, path,
+// size, creation and modification time) and "tempTable" (the paths and modification times of
+// the current scan). Every operation opens its own connection, read-write without creating
+// the file, and closes it before it returns; values reach SQL only as bound parameters.
+class SqliteDBOperations {
+public:
+    SqliteDBOperations() = delete;
+
+    // Writes the digests of `records` to hashTable in one transaction, replacing an older row
+    // of the same path. A record without a digest, or whose digest came from `dictHashInfo`,
+    // is not written.
+    static void insertDataInTable(const QString& dbPath, const std::vector<FileInfoNode*>& records,
+                                  const HashInfoMap& dictHashInfo);
+    // Fills tempTable with the path and modification time of every record; each row's rowid
+    // is the record's index in `records`.
+    static void insertDataInTempTable(const QString& dbPath,
+                                      const std::vector<std::shared_ptr<FileInfoNode>>& records);
+    // Loads into `dictHashInfo` the hashTable rows of the files in tempTable whose stored
+    // modification time is the file's, keyed by the records' own paths. `records` must be the
+    // list tempTable was filled from.
+    static void fetchHashInfoFromDbPath(const QString& dbPath,
+                                        const std::vector<std::shared_ptr<FileInfoNode>>& records,
+                                        HashInfoMap& dictHashInfo);
+    // Empties tempTable.
+    static void deleteRecordsFromTable(const QString& dbPath);
+
+    // The application's cache database and its folder.
+    static QString getDbPathInLibrary();
+    static QString getCachePath();
+    // The empty cache database compiled into the application.
+    static QString templateDbPath();
+    // Copies the template to `dbPath` unless a file is there, making its folder, and leaves the
+    // copy writable by its owner only. Always true; a failed copy is logged.
+    static bool copyDataBaseIfRequieredAtDestination(const QString& dbPath,
+                                                     const QString& templatePath);
+};
