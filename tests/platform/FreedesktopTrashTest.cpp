@@ -2,6 +2,7 @@
 #include "platform/AppFolders.h"
 #include "platform/TrashFolders.h"
 
+#include "QtPrinters.h"
 #include "TempHome.h"
 
 #include <QDir>

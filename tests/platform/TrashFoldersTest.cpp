@@ -1,6 +1,7 @@
 #include "platform/TrashFolders.h"
 #include "platform/AppFolders.h"
 
+#include "QtPrinters.h"
 #include "TempHome.h"
 
 #include <QDir>
