@@ -49,8 +49,9 @@ bool isUsableKeptCopy(const RecordedFile& kept, const RecordedFile::Identity& ca
     if (!matchesRecord(kept, status) || identityOf(status) != *kept.identity ||
         identityOf(status) == candidate)
         return false;
+    // A copy inside the folder that goes would go with it.
     const QByteArray entry = canonicalEntry(kept.path);
-    return !entry.isEmpty() && entry != candidateEntry;
+    return !entry.isEmpty() && entry != candidateEntry && !entry.startsWith(candidateEntry + '/');
 }
 } // namespace
 

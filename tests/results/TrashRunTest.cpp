@@ -73,6 +73,8 @@ protected:
     quint64 savedMinimum = minimumFileSizeInBytes.load();
 };
 
+const QString noKeptCopy = "No unchanged copy of this file remains in its group.";
+
 QStringList trashInfoLines(const QString& trashedName) {
     const QByteArray info =
         readAll(AppFolders::homeTrash() + "/info/" + trashedName + ".trashinfo");
@@ -193,7 +195,8 @@ TEST_F(TrashRunTest, NothingGoesWhenNoKeptCopyRemainsUnchanged) {
         const TrashRunTally tally = runWithFreedesktopTrash();
 
         EXPECT_EQ(tally.countTrashed, 0) << c.name;
-        EXPECT_EQ(tally.arrFileNotTrashed.size(), 2u) << c.name;
+        ASSERT_EQ(tally.arrFileNotTrashed.size(), 2u) << c.name;
+        EXPECT_EQ(tally.arrFileNotTrashed[0].reason, noKeptCopy) << c.name;
         EXPECT_TRUE(QFileInfo::exists(path(copies, 1))) << c.name;
         EXPECT_TRUE(QFileInfo::exists(path(copies, 2))) << c.name;
         EXPECT_EQ(copies->children.size(), 3u) << c.name;
@@ -204,7 +207,8 @@ TEST_F(TrashRunTest, EveryMemberMarkedMeansNothingGoes) {
     auto copies = group({"all/1.txt", "all/2.txt"}, {0, 1});
     const TrashRunTally tally = runWithFreedesktopTrash();
     EXPECT_EQ(tally.countTrashed, 0);
-    EXPECT_EQ(tally.arrFileNotTrashed.size(), 2u);
+    ASSERT_EQ(tally.arrFileNotTrashed.size(), 2u);
+    EXPECT_EQ(tally.arrFileNotTrashed[1].reason, noKeptCopy);
     EXPECT_TRUE(QFileInfo::exists(path(copies, 0)));
     EXPECT_TRUE(QFileInfo::exists(path(copies, 1)));
 }
@@ -222,6 +226,7 @@ TEST_F(TrashRunTest, SameFileReachedByTwoPathsIsNeverTrashedAsItsOwnCopy) {
 
     EXPECT_EQ(tally.countTrashed, 0);
     ASSERT_EQ(tally.arrFileNotTrashed.size(), 1u);
+    EXPECT_EQ(tally.arrFileNotTrashed[0].reason, noKeptCopy);
     EXPECT_EQ(readAll(real), "one file");
     EXPECT_EQ(sameFile->children.size(), 2u);
 }
@@ -239,7 +244,27 @@ TEST_F(TrashRunTest, HardLinkOfTheKeptCopyIsNotACopy) {
     const TrashRunTally tally = runWithFreedesktopTrash();
 
     EXPECT_EQ(tally.countTrashed, 0);
+    ASSERT_EQ(tally.arrFileNotTrashed.size(), 1u);
+    EXPECT_EQ(tally.arrFileNotTrashed[0].reason, noKeptCopy);
     EXPECT_TRUE(QFileInfo::exists(other));
+}
+
+TEST_F(TrashRunTest, KeptCopyInsideTheFolderThatWouldGoIsNotACopy) {
+    // Two bundles of equal size: the outer one holds nothing but the inner one.
+    home.writeFile("home/Outer.bundle/Inner.bundle/data", "bundle bytes");
+    auto nested = DuplicateGroup::init();
+    nested->addMember(recordOf(home.home() + "/Outer.bundle/Inner.bundle"));
+    nested->addMember(recordOf(home.home() + "/Outer.bundle"));
+    ASSERT_EQ(nested->children[0]->fileSize, nested->children[1]->fileSize);
+    nested->children[1]->state.store(1);
+    groups.push_back(nested);
+
+    const TrashRunTally tally = runWithFreedesktopTrash();
+
+    EXPECT_EQ(tally.countTrashed, 0);
+    ASSERT_EQ(tally.arrFileNotTrashed.size(), 1u);
+    EXPECT_EQ(tally.arrFileNotTrashed[0].reason, noKeptCopy);
+    EXPECT_EQ(readAll(home.home() + "/Outer.bundle/Inner.bundle/data"), "bundle bytes");
 }
 
 TEST_F(TrashRunTest, StopAfterTheFirstFileLeavesTheRestMarked) {
