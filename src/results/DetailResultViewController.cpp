@@ -119,18 +119,19 @@ void DetailResultViewController::setUpTables() {
     ui->tvAllDupResult->setIconSize(QSize(20, 20));
     QHeaderView* groupHeader = ui->tvAllDupResult->horizontalHeader();
     groupHeader->setSectionResizeMode(GroupTableModel::NameColumn, QHeaderView::Stretch);
-    groupHeader->resizeSection(GroupTableModel::DescriptionColumn, 130);
-    groupHeader->resizeSection(GroupTableModel::MarkedColumn, 110);
+    groupHeader->resizeSection(GroupTableModel::DescriptionColumn, 125);
+    groupHeader->resizeSection(GroupTableModel::MarkedColumn, 100);
     QHeaderView* fileHeader = ui->tvFileDupResult->horizontalHeader();
     fileHeader->resizeSection(FileTableModel::StateColumn, 28);
-    fileHeader->resizeSection(FileTableModel::NameColumn, 170);
+    fileHeader->resizeSection(FileTableModel::NameColumn, 150);
     fileHeader->setSectionResizeMode(FileTableModel::FolderColumn, QHeaderView::Stretch);
-    fileHeader->resizeSection(FileTableModel::DateColumn, 170);
+    fileHeader->resizeSection(FileTableModel::DateColumn, 165);
     fileHeader->resizeSection(FileTableModel::SizeColumn, 80);
     fileHeader->resizeSection(FileTableModel::RevealColumn, 32);
-    ui->splitView->setStretchFactor(0, 2);
-    ui->splitView->setStretchFactor(1, 3);
-    ui->splitView->setStretchFactor(2, 2);
+    ui->splitView->setStretchFactor(0, 3);
+    ui->splitView->setStretchFactor(1, 4);
+    ui->splitView->setStretchFactor(2, 3);
+    ui->splitView->setSizes({380, 440, 300});
 
     connect(ui->tvAllDupResult->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { groupSelectionChanged(current.row()); });
@@ -162,7 +163,7 @@ void DetailResultViewController::showSortChoice() {
     const QList<QAction*> actions = ui->popupForSorting->menu()->actions();
     for (int index = 0; index < actions.size(); ++index)
         actions[index]->setChecked(index == sorter.sortType || index == sorter.sortOrder + 6);
-    ui->popupForSorting->setText(QStringLiteral("Sort by: %1").arg(sortItemTitle(sorter.sortType)));
+    ui->popupForSorting->setText(sortItemTitle(sorter.sortType));
 }
 
 void DetailResultViewController::setArrMainGroup(std::shared_ptr<GroupList> groups) {

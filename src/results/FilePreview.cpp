@@ -168,7 +168,10 @@ void FilePreview::apply(const PreviewContent& content) {
 void FilePreview::showTypeIcon(int edge) {
     loading = false;
     kind = PreviewContent::Kind::Icon;
-    iconView->setPixmap(icons.iconForPath(file->filePath).pixmap(edge, edge));
+    QPixmap pixmap = icons.iconForPath(file->filePath).pixmap(edge, edge);
+    if (!pixmap.isNull() && pixmap.width() < edge && pixmap.height() < edge)
+        pixmap = pixmap.scaled(edge, edge, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    iconView->setPixmap(pixmap);
     iconCaption->setText(QStringLiteral("%1\n%2\n%3")
                              .arg(file->fileName, ResultsFormat::sizeText(file->fileSize),
                                   ResultsFormat::dateText(file->createDate)));
