@@ -33,7 +33,9 @@ bool connectWithin(const addrinfo* address, std::chrono::milliseconds timeout) {
 }
 } // namespace
 
-ConnectivityProbe& ConnectivityProbe::current() { return *currentProbe(); }
+ConnectivityProbe& ConnectivityProbe::current() {
+    return *currentProbe();
+}
 
 void ConnectivityProbe::setCurrent(std::shared_ptr<ConnectivityProbe> probe) {
     currentProbe() = probe ? std::move(probe) : std::make_shared<TcpConnectivityProbe>();
@@ -56,5 +58,5 @@ ConnectivityProbe::Answer TcpConnectivityProbe::probe(const QString& host) {
     for (const addrinfo* a = addresses; a && !reached; a = a->ai_next)
         reached = connectWithin(a, timeout);
     freeaddrinfo(addresses);
-    return reached ? Answer::Reachable : Answer::NeedsConnection;
+    return reached ? Answer::Reachable : Answer::Failed;
 }

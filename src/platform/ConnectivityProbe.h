@@ -8,6 +8,8 @@
 // connection with a short timeout; tests inject their own.
 class ConnectivityProbe {
 public:
+    // NeedsConnection: reachable only once a connection is set up first (never answered by
+    // the TCP probe); Failed: the host did not resolve or could not be connected to.
     enum class Answer { Reachable, NeedsConnection, Failed };
     virtual ~ConnectivityProbe() = default;
     virtual Answer probe(const QString& host) = 0;

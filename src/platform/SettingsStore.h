@@ -18,6 +18,8 @@ public:
     static void resetStandard(const QString& iniFile = QString());
 
     void registerDefaults(const QVariantMap& defaults);
+    // The stored value, given the type of the registered default where it converts (an
+    // emptied list reads as an empty list); the registered default when nothing is stored.
     QVariant value(const QString& key) const;
     bool contains(const QString& key) const; // stored by the user, not merely registered
     void setValue(const QString& key, const QVariant& value);

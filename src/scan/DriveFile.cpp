@@ -9,7 +9,9 @@ std::optional<quint64> sizeFrom(const QJsonValue& value) {
         const quint64 size = value.toString().toULongLong(&ok);
         return ok ? std::optional(size) : std::nullopt;
     }
-    if (value.isDouble() && value.toDouble() >= 0)
+    // 2^64 and beyond (and negatives) cannot be a byte count of a quint64.
+    constexpr double firstTooLarge = 18446744073709551616.0;
+    if (value.isDouble() && value.toDouble() >= 0 && value.toDouble() < firstTooLarge)
         return quint64(value.toDouble());
     return std::nullopt;
 }
@@ -25,7 +27,8 @@ DriveFile DriveFile::fromJson(const QJsonObject& json) {
     file.thumbnailLink = json.value("thumbnailLink").toString();
     file.iconLink = json.value("iconLink").toString();
     file.size = sizeFrom(json.value("size"));
-    file.createdTime = QDateTime::fromString(json.value("createdTime").toString(), Qt::ISODateWithMs);
+    file.createdTime =
+        QDateTime::fromString(json.value("createdTime").toString(), Qt::ISODateWithMs);
     for (const QJsonValue& parent : json.value("parents").toArray())
         file.parents.append(parent.toString());
     file.trashed = json.value("trashed").toBool();

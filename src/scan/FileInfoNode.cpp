@@ -13,21 +13,24 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
 quint64 minimumFileSizeFromSettings(quint64 minimumFileSize, int fileSizeUnit) {
-    quint64 bytes = minimumFileSize * 1024;
-    if (fileSizeUnit == 1)
-        bytes *= 1024;
+    // A limit too large to count in bytes stays the largest one, rather than wrapping round
+    // to a small number that would let every file through.
+    const quint64 unit = fileSizeUnit == 1 ? 1024 * 1024 : 1024;
+    quint64 bytes = 0;
+    if (__builtin_mul_overflow(minimumFileSize, unit, &bytes))
+        return std::numeric_limits<quint64>::max();
     return bytes;
 }
 
 quint64 minimumFileSizeFromSettings() {
     const SettingsStore& settings = SettingsStore::standard();
-    return minimumFileSizeFromSettings(
-        settings.value(SettingsKeys::minimumFileSize).toULongLong(),
-        settings.value(SettingsKeys::fileSizeUnit).toInt());
+    return minimumFileSizeFromSettings(settings.value(SettingsKeys::minimumFileSize).toULongLong(),
+                                       settings.value(SettingsKeys::fileSizeUnit).toInt());
 }
 
 std::shared_ptr<FileInfoNode> FileInfoNode::initWithPathForFile(const QString& path,
@@ -37,8 +40,8 @@ std::shared_ptr<FileInfoNode> FileInfoNode::initWithPathForFile(const QString& p
     if (attributes.type == Type::Other)
         return nullptr; // FIFOs, sockets and devices are never records
     const bool isDirectory = attributes.type == Type::Directory;
-    const quint64 size = isDirectory ? quint64(calculateFolderSize(QFile::encodeName(path)))
-                                     : attributes.size;
+    const quint64 size =
+        isDirectory ? quint64(calculateFolderSize(QFile::encodeName(path))) : attributes.size;
     if (size < minimumFileSizeInBytes.load())
         return nullptr;
     auto node = std::make_shared<FileInfoNode>();
@@ -58,10 +61,11 @@ std::shared_ptr<FileInfoNode> FileInfoNode::initWithPathForFile(const QString& p
     return initWithPathForFile(path, fileName, readFileStatus(path));
 }
 
-std::shared_ptr<FileInfoNode>
-FileInfoNode::initWithiPhotoOriginalPath(const QString& originalPath, const QString& thumbPath,
-                                         const QString& imagePath, int index,
-                                         const QString& event) {
+std::shared_ptr<FileInfoNode> FileInfoNode::initWithiPhotoOriginalPath(const QString& originalPath,
+                                                                       const QString& thumbPath,
+                                                                       const QString& imagePath,
+                                                                       int index,
+                                                                       const QString& event) {
     const FileStatus attributes = readFileStatus(originalPath);
     if (attributes.type == FileStatus::Type::Other)
         return nullptr;
@@ -76,10 +80,17 @@ FileInfoNode::initWithiPhotoOriginalPath(const QString& originalPath, const QStr
     node->modDate = attributes.modDate();
     node->createDate = attributes.createDate();
     switch (attributes.type) {
-    case FileStatus::Type::Regular: node->fileType = "NSFileTypeRegular"; break;
-    case FileStatus::Type::Directory: node->fileType = "NSFileTypeDirectory"; break;
-    case FileStatus::Type::Symlink: node->fileType = "NSFileTypeSymbolicLink"; break;
-    default: break;
+    case FileStatus::Type::Regular:
+        node->fileType = "regular file";
+        break;
+    case FileStatus::Type::Directory:
+        node->fileType = "directory";
+        break;
+    case FileStatus::Type::Symlink:
+        node->fileType = "symbolic link";
+        break;
+    default:
+        break;
     }
     node->fileCategory = categoryForExtension(extensionOfPath(originalPath), false);
     return node;
@@ -103,13 +114,19 @@ std::shared_ptr<FileInfoNode> FileInfoNode::initWithGDFile(const DriveFile& file
 }
 
 namespace {
-// Sums below an open directory; entries are read relative to it, so no path is built and
-// none can be truncated.
-qint64 folderSizeAt(int directoryFd, const char* displayPath) {
+void reportOpenFailure(const QByteArray& path) {
+    const int error = errno;
+    std::fprintf(stderr, "could not open directory '%s'\n", path.constData());
+    std::fprintf(stderr, "error is %d/%s\n", error, std::strerror(error));
+}
+
+// Sums below an open directory (and closes it). Entries are read relative to the open
+// directory, so no path is built for them and none can be cut short; `path` only names the
+// folder in messages.
+qint64 folderSizeAt(int directoryFd, const QByteArray& path) {
     DIR* directory = fdopendir(directoryFd);
     if (!directory) {
-        std::fprintf(stderr, "could not open directory '%s'\n", displayPath);
-        std::fprintf(stderr, "error is %d/%s\n", errno, std::strerror(errno));
+        reportOpenFailure(path);
         close(directoryFd);
         return 0;
     }
@@ -119,22 +136,23 @@ qint64 folderSizeAt(int directoryFd, const char* displayPath) {
             continue;
         struct stat status {};
         if (fstatat(dirfd(directory), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
-            std::fprintf(stderr, "could not stat '%s': %d/%s\n", entry->d_name, errno,
-                         std::strerror(errno));
+            const int error = errno;
+            std::fprintf(stderr, "could not stat '%s': %d/%s\n", entry->d_name, error,
+                         std::strerror(error));
             continue;
         }
-        if (S_ISDIR(status.st_mode)) {
-            const int child = openat(dirfd(directory), entry->d_name,
-                                     O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (child < 0) {
-                std::fprintf(stderr, "could not open directory '%s'\n", entry->d_name);
-                std::fprintf(stderr, "error is %d/%s\n", errno, std::strerror(errno));
-                continue;
-            }
-            total += folderSizeAt(child, entry->d_name);
-        } else {
+        if (!S_ISDIR(status.st_mode)) {
             total += status.st_size;
+            continue;
         }
+        const QByteArray childPath = path + '/' + entry->d_name;
+        const int child = openat(dirfd(directory), entry->d_name,
+                                 O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (child < 0) {
+            reportOpenFailure(childPath);
+            continue;
+        }
+        total += folderSizeAt(child, childPath);
     }
     closedir(directory);
     return total;
@@ -144,9 +162,8 @@ qint64 folderSizeAt(int directoryFd, const char* displayPath) {
 qint64 calculateFolderSize(const QByteArray& folderPath) {
     const int fd = open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
-        std::fprintf(stderr, "could not open directory '%s'\n", folderPath.constData());
-        std::fprintf(stderr, "error is %d/%s\n", errno, std::strerror(errno));
+        reportOpenFailure(folderPath);
         return 0;
     }
-    return folderSizeAt(fd, folderPath.constData());
+    return folderSizeAt(fd, folderPath);
 }

@@ -16,7 +16,8 @@ struct FileStatus;
 // (see minimumFileSizeFromSettings) before the scan thread starts.
 inline std::atomic<quint64> minimumFileSizeInBytes{10240};
 
-// "minimumFileSize" × 1024, × 1024 once more when "fileSizeUnit" is 1 (MB).
+// "minimumFileSize" × 1024, × 1024 once more when "fileSizeUnit" is 1 (MB); any other unit
+// counts as KB. A product past the largest byte count stays at the largest.
 quint64 minimumFileSizeFromSettings(quint64 minimumFileSize, int fileSizeUnit);
 // Reads both settings from the standard settings store.
 quint64 minimumFileSizeFromSettings();
@@ -26,10 +27,10 @@ class FileInfoNode {
 public:
     // A local file, link or bundle whose status the caller has read (without following a
     // link); none when it is below the minimum size or is not a regular file, link or
-    // directory.
-    static std::shared_ptr<FileInfoNode> initWithPathForFile(const QString& path,
-                                                             const QString& fileName,
-                                                             const FileStatus& attributes);
+    // directory. Any directory is sized as a bundle: deciding which directories are
+    // packages is the walk's business.
+    static std::shared_ptr<FileInfoNode>
+    initWithPathForFile(const QString& path, const QString& fileName, const FileStatus& attributes);
     // The same, reading the status itself.
     static std::shared_ptr<FileInfoNode> initWithPathForFile(const QString& path,
                                                              const QString& fileName);
@@ -48,7 +49,7 @@ public:
     quint64 fileSize = 0;
     QString md5;
     bool isMd5Calucaluted = false;
-    std::atomic<int> state{0}; // 1 = marked for trashing
+    std::atomic<int> state{0};        // 1 = marked for trashing
     DuplicateGroup* parent = nullptr; // not owned: the group owns its members
     bool isiPhotoNode = false;
     bool isPhotosNode = false;

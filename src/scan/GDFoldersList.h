@@ -15,6 +15,6 @@ public:
     DriveFile driveFile;
     QString folderAbsPath; // "My Drive" for the root, else parent's path + "/" + folderName
     std::vector<std::shared_ptr<GDFoldersList>> children;
-    QString folderName;
-    QString folderId; // "root" for the root
+    QString folderName = QStringLiteral(""); // empty, unlike the two unset fields
+    QString folderId;                        // "root" for the root
 };

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// Stateless helpers shared by the scan, the sources and the windows. Every function works
+// only on its arguments (and on scanMode) and may be called from any thread.
+namespace CommonFuncs {
+// A byte count as text: "0 bytes", "512 bytes", "1.54 KB" ... "2.50 GB". Steps of 1000, or
+// 1024 in Google Drive mode; values past the last unit stay in TB. The decimal point is
+// always ".", whatever the locale.
+QString getSizeInUnits(quint64 bytes);
+// True when the whole text is an e-mail address of the accepted form (lower-case only).
+bool validateEmail(const QString& text);
+// "MMM dd, yyyy hh:mm:ss AM" in the user's locale and time zone; a null string for an
+// invalid date.
+QString getDateTimeStringFromDate(const QDateTime& date);
+// Asks the current ConnectivityProbe for the configured host, up to three times. Blocks.
+bool isInternetAvail();
+bool isInternetConnected();
+} // namespace CommonFuncs
