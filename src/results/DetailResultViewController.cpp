@@ -105,6 +105,7 @@ DetailResultViewController::DetailResultViewController(QWidget* parent)
     ui->lblSelectedCatIssue->hide();
     ui->lblNumMarkedFiles->hide();
     setCategoryButtonColor(ui->btnAll);
+    setUpTrashRun();
 }
 
 DetailResultViewController::~DetailResultViewController() = default;

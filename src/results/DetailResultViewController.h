@@ -1,6 +1,9 @@
 #pragma once
 
+#include "results/RatePrompt.h"
 #include "results/ResultsModel.h"
+#include "results/TrashRun.h"
+#include "results/TrashRunTally.h"
 #include "scan/DuplicateGroup.h"
 
 #include <QWidget>
@@ -8,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class AfterCleanWindow;
 class AutoMarkDialog;
 class FileInfoNode;
 class FilePreview;
@@ -16,6 +20,9 @@ class GroupTableModel;
 class NotTrashedDialog;
 class QLineEdit;
 class QPushButton;
+class TrashConfirmationWindow;
+class TrashProgressWindow;
+class TrashRunner;
 
 namespace Ui {
 class DetailResultViewController;
@@ -53,6 +60,23 @@ public:
     // Shows the files the last trash run could not move, as a sheet.
     void showWindowFileNotDeletedList();
 
+    // The trash run (DetailResultViewController_Trash.cpp).
+    void performTrashing();
+    bool checkPhotosLibraryInTrashList();
+    void trashMarkedFiles();
+    void updateTrashCount();
+    void addObjectsToGroupArray();
+    void showWindowAfterTrash();
+    void showWindowAfterTrash_MainThread();
+    void showAfterTrashWindowWithCountSizeStatus();
+    bool compareDatesToShowRateUs();
+    void showRateMeAlert();
+    // Where marked files go; the freedesktop.org trash for local files unless replaced.
+    void setTrashRoutes(TrashRoutes routes);
+    void setRateClock(RatePrompt::Clock clock);
+    const TrashRunTally& lastTrashRun() const { return trashTally; }
+    bool isTrashRunning() const;
+
     const ResultsModel& resultsModel() const { return results; }
     FilePreview* preview() const { return showPreview; }
 
@@ -82,6 +106,13 @@ public slots:
     void revealNotDeletedFileInFinder(int row);
     void closeWindowNotDeletedFileList();
 
+    void removeSelectedItems();
+    void proceedToTrashMarkedFiles();
+    void reviewFilesBeforeTrash();
+    void abortCleanning();
+    void backToDetailView();
+    void rateMeOnAppStore();
+
 signals:
     // The user left the results for the scan view.
     void returnToScanView();
@@ -97,6 +128,9 @@ protected:
     void buildSortPopup();
     void showSortChoice();
     void setUpTables();
+    void setUpTrashRun();
+    void trashRunFinished();
+    RatePrompt ratePrompt() const;
 
     std::unique_ptr<Ui::DetailResultViewController> ui;
     ResultsModel results;
@@ -109,4 +143,14 @@ protected:
     FilePreview* showPreview = nullptr;
     AutoMarkDialog* windowAutoMark = nullptr;
     NotTrashedDialog* windowFileNotDeletedList = nullptr;
+
+    TrashRoutes trashRoutes;
+    TrashRunner* trashRunner = nullptr;
+    TrashRunTally trashTally;
+    RatePrompt::Clock rateClock = &QDateTime::currentDateTime;
+    bool isPhotosLibInTrashList = false;
+    bool isReqRateUs = false;
+    TrashConfirmationWindow* windowTrashConfirmation = nullptr;
+    TrashProgressWindow* windowTrash = nullptr;
+    AfterCleanWindow* windowAfterClean = nullptr;
 };

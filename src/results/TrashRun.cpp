@@ -17,7 +17,7 @@ TrashRun::TrashRun(std::vector<TrashItem> items, TrashRoutes routes)
 
 void TrashRun::run() {
     for (size_t i = 0; i < snapshot.size() && !stopRequested.load(); ++i) {
-        const TrashOutcome outcome = trashOne(snapshot[i]);
+        const TrashOutcome outcome = trashFile(snapshot[i]);
         TrashItemResult& result = outcomes[i];
         if (outcome.trashed) {
             result.status = TrashItemResult::Status::Trashed;
@@ -30,7 +30,7 @@ void TrashRun::run() {
     }
 }
 
-TrashOutcome TrashRun::trashOne(const TrashItem& item) {
+TrashOutcome TrashRun::trashFile(const TrashItem& item) {
     switch (item.file.source) {
     case TrashSource::Local: {
         const QString refusal = LocalTrashGuard::refusal(item);

@@ -40,7 +40,7 @@ public:
     const std::vector<TrashItemResult>& results() const { return outcomes; }
 
 private:
-    TrashOutcome trashOne(const TrashItem& item);
+    TrashOutcome trashFile(const TrashItem& item);
 
     std::vector<TrashItem> snapshot;
     TrashRoutes routes;
