@@ -328,6 +328,21 @@ TEST_F(TrashRunTest, RouteFailuresAreListedAndNeverCounted) {
     EXPECT_EQ(drive->children.size(), 2u);
 }
 
+TEST_F(TrashRunTest, FileTheTrashCannotTakeStaysAndIsListedWithTheReason) {
+    auto copies = group({"u/keep.txt", "u/marked.txt"}, {1});
+    home.writeFile("home/.local/share/Trash", "a plain file where the trash folder belongs");
+
+    const TrashRunTally tally = runWithFreedesktopTrash();
+
+    EXPECT_EQ(tally.countTrashed, 0);
+    EXPECT_EQ(tally.sizeTrashed, 0u);
+    ASSERT_EQ(tally.arrFileNotTrashed.size(), 1u);
+    EXPECT_TRUE(tally.arrFileNotTrashed[0].reason.startsWith("The Trash folder cannot be created"))
+        << tally.arrFileNotTrashed[0].reason.toStdString();
+    EXPECT_EQ(readAll(path(copies, 1)), "same bytes");
+    EXPECT_EQ(copies->children.size(), 2u);
+}
+
 TEST_F(TrashRunTest, LocalRouteRefusesARelativePath) {
     auto copies = group({"rel/keep.txt", "rel/marked.txt"}, {1});
     copies->children[1]->filePath = "rel/marked.txt";
