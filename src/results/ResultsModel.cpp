@@ -1,7 +1,7 @@
 #include "results/ResultsModel.h"
 
 #include "results/MarkingRules.h"
-#include "results/ResultsFormat.h"
+#include "scan/CommonFuncs.h"
 #include "scan/FileCategories.h"
 #include "scan/FileInfoNode.h"
 
@@ -189,7 +189,7 @@ QString ResultsModel::duplicateCountText() const {
     return QStringLiteral("%1: %2 duplicate(s) found %3")
         .arg(selectedCategoryName())
         .arg(duplicateCount(arrGroups))
-        .arg(ResultsFormat::sizeText(recoverableSize(arrGroups)));
+        .arg(CommonFuncs::getSizeInUnits(recoverableSize(arrGroups)));
 }
 
 QString ResultsModel::markedText() const {
@@ -197,7 +197,7 @@ QString ResultsModel::markedText() const {
         return {};
     return QStringLiteral("%1 item(s) marked %2")
         .arg(markedCount)
-        .arg(ResultsFormat::sizeText(markedSize));
+        .arg(CommonFuncs::getSizeInUnits(markedSize));
 }
 
 void ResultsModel::setVisibleGroups(GroupList groups) {
