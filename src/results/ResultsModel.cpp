@@ -15,12 +15,6 @@ void showAllMembers(DuplicateGroup& group) {
         group.filteredChildren = group.children;
 }
 
-bool hasMemberNamed(const DuplicateGroup& group, const QString& text) {
-    return std::any_of(group.filteredChildren.begin(), group.filteredChildren.end(),
-                       [&text](const auto& member) {
-                           return member->fileName.contains(text, Qt::CaseInsensitive);
-                       });
-}
 } // namespace
 
 ResultsModel::ResultsModel() : arrMainGroup(std::make_shared<GroupList>()) {}
@@ -32,6 +26,7 @@ void ResultsModel::setMainGroups(std::shared_ptr<GroupList> groups) {
 void ResultsModel::setUpForNewResult() {
     selectedCategoryIndex = allCategories;
     groupSorter.reset();
+    nameIndex.refresh(*arrMainGroup); // made now so that no keystroke waits for it
     setVisibleGroups(groupSorter.sorted(*arrMainGroup));
 }
 
@@ -64,9 +59,7 @@ void ResultsModel::search(const QString& text) {
                 found.push_back(group);
         found = groupSorter.sorted(found);
     } else {
-        for (const auto& group : *arrMainGroup)
-            if (hasMemberNamed(*group, needle))
-                found.push_back(group);
+        found = nameIndex.groupsContaining(*arrMainGroup, needle);
     }
     if (selectedCategoryIndex != allCategories)
         found = groupSorter.sorted(groupsOfCategory(found, selectedCategoryIndex));
