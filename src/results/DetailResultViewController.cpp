@@ -9,8 +9,8 @@
 #include "results/FileTableModel.h"
 #include "results/GroupTableModel.h"
 #include "results/NotTrashedDialog.h"
-#include "results/ResultsFormat.h"
 #include "scan/ApplicationState.h"
+#include "scan/CommonFuncs.h"
 #include "scan/DriveFile.h"
 #include "scan/FileCategories.h"
 #include "scan/FileInfoNode.h"
@@ -317,7 +317,8 @@ void DetailResultViewController::updatePreview_MainThread(
     const std::shared_ptr<FileInfoNode>& file) {
     showPreview->showFile(file);
     ui->lblPreviewFileName->setText(file ? file->fileName : QString());
-    ui->lblPreviewDateTime->setText(file ? ResultsFormat::dateText(file->createDate) : QString());
+    ui->lblPreviewDateTime->setText(file ? CommonFuncs::getDateTimeStringFromDate(file->createDate)
+                                         : QString());
 }
 
 void DetailResultViewController::updateMarkedLabelCount() {

@@ -1,6 +1,6 @@
 #include "results/FilePreview.h"
 
-#include "results/ResultsFormat.h"
+#include "scan/CommonFuncs.h"
 #include "scan/DriveFile.h"
 #include "scan/FileCategories.h"
 #include "scan/FileInfoNode.h"
@@ -173,8 +173,8 @@ void FilePreview::showTypeIcon(int edge) {
         pixmap = pixmap.scaled(edge, edge, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     iconView->setPixmap(pixmap);
     iconCaption->setText(QStringLiteral("%1\n%2\n%3")
-                             .arg(file->fileName, ResultsFormat::sizeText(file->fileSize),
-                                  ResultsFormat::dateText(file->createDate)));
+                             .arg(file->fileName, CommonFuncs::getSizeInUnits(file->fileSize),
+                                  CommonFuncs::getDateTimeStringFromDate(file->createDate)));
     pages->setCurrentIndex(IconPage);
     emit previewReady();
 }

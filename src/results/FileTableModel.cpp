@@ -1,6 +1,6 @@
 #include "results/FileTableModel.h"
 
-#include "results/ResultsFormat.h"
+#include "scan/CommonFuncs.h"
 #include "scan/FileInfoNode.h"
 
 #include <QApplication>
@@ -31,11 +31,12 @@ QVariant FileTableModel::data(const QModelIndex& index, int role) const {
     case FolderColumn:
         return text ? QVariant(folderOf(file->filePath)) : QVariant();
     case DateColumn:
-        return text ? QVariant(ResultsFormat::dateText(file->createDate)) : QVariant();
+        return text ? QVariant(CommonFuncs::getDateTimeStringFromDate(file->createDate))
+                    : QVariant();
     case SizeColumn:
         if (role == Qt::TextAlignmentRole)
             return int(Qt::AlignRight | Qt::AlignVCenter);
-        return text ? QVariant(ResultsFormat::sizeText(file->fileSize)) : QVariant();
+        return text ? QVariant(CommonFuncs::getSizeInUnits(file->fileSize)) : QVariant();
     case RevealColumn:
         if (role == Qt::DecorationRole)
             return QApplication::style()->standardIcon(QStyle::SP_DirOpenIcon);

@@ -1,7 +1,7 @@
 #include "results/GroupTableModel.h"
 
-#include "results/ResultsFormat.h"
 #include "results/ResultsModel.h"
+#include "scan/CommonFuncs.h"
 #include "scan/FileInfoNode.h"
 
 #include <algorithm>
@@ -87,7 +87,7 @@ void GroupTableModel::refreshAllRows() {
 QString GroupTableModel::descriptionText(const DuplicateGroup& group) {
     return QStringLiteral("%1 items, %2")
         .arg(group.filteredChildren.size())
-        .arg(ResultsFormat::sizeText(group.groupSize));
+        .arg(CommonFuncs::getSizeInUnits(group.groupSize));
 }
 
 QString GroupTableModel::markedText(const DuplicateGroup& group) {

@@ -1,7 +1,7 @@
 #include "results/ResultsModel.h"
 
 #include "results/MarkingRules.h"
-#include "results/ResultsFormat.h"
+#include "scan/CommonFuncs.h"
 #include "scan/FileCategories.h"
 #include "scan/FileInfoNode.h"
 
@@ -15,12 +15,6 @@ void showAllMembers(DuplicateGroup& group) {
         group.filteredChildren = group.children;
 }
 
-bool hasMemberNamed(const DuplicateGroup& group, const QString& text) {
-    return std::any_of(group.filteredChildren.begin(), group.filteredChildren.end(),
-                       [&text](const auto& member) {
-                           return member->fileName.contains(text, Qt::CaseInsensitive);
-                       });
-}
 } // namespace
 
 ResultsModel::ResultsModel() : arrMainGroup(std::make_shared<GroupList>()) {}
@@ -32,6 +26,7 @@ void ResultsModel::setMainGroups(std::shared_ptr<GroupList> groups) {
 void ResultsModel::setUpForNewResult() {
     selectedCategoryIndex = allCategories;
     groupSorter.reset();
+    nameIndex.refresh(*arrMainGroup); // made now so that no keystroke waits for it
     setVisibleGroups(groupSorter.sorted(*arrMainGroup));
 }
 
@@ -64,9 +59,7 @@ void ResultsModel::search(const QString& text) {
                 found.push_back(group);
         found = groupSorter.sorted(found);
     } else {
-        for (const auto& group : *arrMainGroup)
-            if (hasMemberNamed(*group, needle))
-                found.push_back(group);
+        found = nameIndex.groupsContaining(*arrMainGroup, needle);
     }
     if (selectedCategoryIndex != allCategories)
         found = groupSorter.sorted(groupsOfCategory(found, selectedCategoryIndex));
@@ -189,7 +182,7 @@ QString ResultsModel::duplicateCountText() const {
     return QStringLiteral("%1: %2 duplicate(s) found %3")
         .arg(selectedCategoryName())
         .arg(duplicateCount(arrGroups))
-        .arg(ResultsFormat::sizeText(recoverableSize(arrGroups)));
+        .arg(CommonFuncs::getSizeInUnits(recoverableSize(arrGroups)));
 }
 
 QString ResultsModel::markedText() const {
@@ -197,7 +190,7 @@ QString ResultsModel::markedText() const {
         return {};
     return QStringLiteral("%1 item(s) marked %2")
         .arg(markedCount)
-        .arg(ResultsFormat::sizeText(markedSize));
+        .arg(CommonFuncs::getSizeInUnits(markedSize));
 }
 
 void ResultsModel::setVisibleGroups(GroupList groups) {

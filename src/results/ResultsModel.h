@@ -1,6 +1,7 @@
 #pragma once
 
 #include "results/GroupSorter.h"
+#include "results/NameSearchIndex.h"
 #include "scan/DuplicateGroup.h"
 
 #include <QString>
@@ -71,6 +72,7 @@ private:
     GroupList arrGroups;
     int selectedCategoryIndex = allCategories;
     GroupSorter groupSorter;
+    NameSearchIndex nameIndex;
     int markedCount = 0;
     quint64 markedSize = 0;
 };

@@ -79,3 +79,13 @@ TEST(GroupSorterPopup, NameKeyIgnoresCase) {
     sorter.choosePopupItem(6);
     EXPECT_EQ(sorter.sorted({b, upperA, c}), (GroupList{upperA, b, c}));
 }
+
+TEST(GroupSorterPopup, NamesBeyondAsciiSortByTheirLowerCasedCharacters) {
+    auto zoe = makeCopies(QStringLiteral("Zoe.txt"), 2, 1);
+    auto emile = makeCopies(QStringLiteral("Émile.txt"), 2, 1);
+    auto adam = makeCopies(QStringLiteral("adam.txt"), 2, 1);
+    auto eve = makeCopies(QStringLiteral("eve.txt"), 2, 1);
+    GroupSorter sorter;
+    sorter.choosePopupItem(GroupSorter::ByName);
+    EXPECT_EQ(sorter.sorted({zoe, emile, adam, eve}), (GroupList{emile, zoe, eve, adam}));
+}
