@@ -25,10 +25,15 @@ protected:
         controller = std::make_unique<ResultViewController>(window.get(), &EngineScanRun::make);
         controller->removeAllViewAndUpdateNewView(controller.get());
     }
-    // The progress view lives in the main window once a scan has shown it.
+    // The progress view lives in the main window once a scan has shown it; the results view
+    // there has labels of the same names, so the progress view is searched first.
     template <typename T> T* child(const char* name) const {
-        T* found = window->findChild<T*>(name);
-        return found ? found : controller->findChild<T*>(name);
+        for (const QObject* parent : {static_cast<const QObject*>(controller->viewDiskReport()),
+                                      static_cast<const QObject*>(controller.get()),
+                                      static_cast<const QObject*>(window.get())})
+            if (T* found = parent->findChild<T*>(name))
+                return found;
+        return nullptr;
     }
     bool waitForScanEnd(int timeoutMs) {
         return QTest::qWaitFor([] { return !isScanInProgress.load(); }, timeoutMs);
