@@ -1,9 +1,9 @@
 #include "app/QelExcludeViewController.h"
 
-#include "app/ExclusionTrashCheck.h"
 #include "platform/PathKey.h"
 #include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
+#include "platform/TrashFolders.h"
 #include "platform/gui/AlertPresenter.h"
 #include "platform/gui/Notifier.h"
 #include "ui_QelExcludeViewController.h"
@@ -101,7 +101,7 @@ void QelExcludeViewController::addChosenFolders(const QStringList& paths) {
     bool isAlreadyExcluded = false;
     int added = 0;
     for (const QString& path : paths) {
-        if (ExclusionTrashCheck::isInsideTrash(path)) {
+        if (TrashFolders::isInsideTrash(path)) {
             isAnyInTrash = true;
             continue;
         }

@@ -3,7 +3,7 @@
 #include "platform/FileStatus.h"
 #include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
-#include "platform/TrashLocation.h"
+#include "platform/TrashFolders.h"
 
 #include <QVariantList>
 #include <QVariantMap>
@@ -24,7 +24,7 @@ void loadFromBookmarkPaths(ScanList& list, SettingsStore& store) {
         const QString path = entry.value("path").toString();
         if (path.isEmpty())
             continue;
-        if (!readFileStatus(path).exists() || isInsideTrash(path)) {
+        if (!readFileStatus(path).exists() || TrashFolders::isInsideTrash(path)) {
             dropped = true;
             continue;
         }

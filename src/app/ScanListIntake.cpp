@@ -2,7 +2,7 @@
 
 #include "platform/AppFolders.h"
 #include "platform/FilePackage.h"
-#include "platform/TrashLocation.h"
+#include "platform/TrashFolders.h"
 
 ScanListIntake::ScanListIntake(ScanList& list, ExclusionTest isPathExcluded)
     : list(list), isPathExcluded(std::move(isPathExcluded)) {}
@@ -13,7 +13,7 @@ QString ScanListIntake::scanPathFor(const QString& path) {
 
 bool ScanListIntake::anyInTrash(const QStringList& paths) const {
     for (const QString& path : paths)
-        if (isInsideTrash(path))
+        if (TrashFolders::isInsideTrash(path))
             return true;
     return false;
 }

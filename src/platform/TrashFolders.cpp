@@ -43,6 +43,20 @@ bool isInTrashTextually(const QString& cleanPath) {
     const QString canonicalHomeTrash = QFileInfo(homeTrash).canonicalFilePath();
     return !canonicalHomeTrash.isEmpty() && isInsideOrSame(cleanPath, canonicalHomeTrash);
 }
+
+// The home trash itself, or a ".Trash-<uid>" or ".Trash/<uid>" folder itself.
+bool isTrashFolderItself(const QString& cleanPath) {
+    if (cleanPath == QDir::cleanPath(AppFolders::homeTrash()))
+        return true;
+    const QStringList parts = cleanPath.split('/', Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return false;
+    const QString& last = parts.last();
+    if (last.startsWith(QLatin1String(".Trash-")) && isAllDigits(last.mid(7)))
+        return true;
+    return parts.size() >= 2 && parts[parts.size() - 2] == QLatin1String(".Trash") &&
+           isAllDigits(last);
+}
 } // namespace
 
 namespace TrashFolders {
@@ -70,6 +84,10 @@ QByteArray sharedVolumeTrash(const QByteArray& topdir) {
 QByteArray userVolumeTrash(const QByteArray& topdir) {
     const QByteArray base = topdir == "/" ? QByteArray() : topdir;
     return base + "/.Trash-" + QByteArray::number(uint(getuid()));
+}
+
+bool isInsideTrash(const QString& path) {
+    return isInTrash(path) && !isTrashFolderItself(QDir::cleanPath(path));
 }
 
 bool isInTrash(const QString& path) {

@@ -14,4 +14,7 @@ QByteArray userVolumeTrash(const QByteArray& topdir);
 // True when `path` lies inside the home trash or inside a volume trash (".Trash/<uid>" or
 // ".Trash-<uid>" of any user), the trash folder itself included.
 bool isInTrash(const QString& path);
+// The same, but the trash folders themselves do not count: only what they hold. This is the
+// test for paths offered to the scan list or the exclusions.
+bool isInsideTrash(const QString& path);
 } // namespace TrashFolders

@@ -51,3 +51,25 @@ TEST(TrashFolders, VolumeTopOfAFolderOnTheRootVolume) {
     EXPECT_EQ(TrashFolders::volumeTopOf("/proc/self"), "/proc");
     EXPECT_TRUE(TrashFolders::volumeTopOf("/no/such/folder").isEmpty());
 }
+
+TEST(TrashFolders, InsideTrashCountsWhatTrashesHoldNotTheFoldersThemselves) {
+    TempHome home;
+    const QString trash = AppFolders::homeTrash();
+    const struct {
+        QString path;
+        bool inside;
+    } cases[] = {
+        {trash + "/files/photo.jpg", true},
+        {trash + "/files/folder/deep/a.txt", true},
+        {trash, false},
+        {trash + "/", false},
+        {home.home() + "/.local/share/Trashcan/a", false},
+        {"/media/usb/.Trash-1000/files/a.jpg", true},
+        {"/media/usb/.Trash/1000/files/a.jpg", true},
+        {"/media/usb/.Trash/1000", false},
+        {"/media/usb/.Trash-1000", false},
+        {home.home() + "/Pictures/a.jpg", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TrashFolders::isInsideTrash(c.path), c.inside) << c.path.toStdString();
+}
