@@ -2,6 +2,7 @@
 
 #include "app/DefaultSettings.h"
 #include "app/MainWindow.h"
+#include "app/PreferencesWindowController.h"
 #include "app/ResultViewController.h"
 #include "platform/OsVersion.h"
 #include "platform/SettingsKeys.h"
@@ -96,6 +97,16 @@ void AppDelegate::setRemoveSavedAuthorization(std::function<void()> remove) {
 }
 
 void AppDelegate::openPrefernces() {
+    if (!preferences) {
+        preferences = std::make_unique<PreferencesWindowController>([this] {
+            QStringList paths;
+            if (scanView)
+                for (const auto& node : scanView->scanList().arrPathNodes)
+                    paths.append(node->filePath);
+            return paths;
+        });
+    }
+    preferences->showWindow();
     emit preferencesRequested();
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 class MainWindow;
+class PreferencesWindowController;
 class ResultViewController;
 class QWidget;
 
@@ -28,6 +29,8 @@ public:
     void awakeFromNib();
 
     MainWindow* mainWindow() const { return window.get(); }
+    // The one Preferences window, made when first asked for.
+    PreferencesWindowController* preferencesWindow() const { return preferences.get(); }
     ResultViewController* resultView() const;
     // Centres `window` over the main window and shows it.
     void setWindowInCenterOfApp(QWidget* window) const;
@@ -46,7 +49,7 @@ public slots:
     void applicationWillTerminate();
 
 signals:
-    // The Preferences window is asked for.
+    // The Preferences window was asked for (and is being shown).
     void preferencesRequested();
 
 private:
@@ -58,6 +61,7 @@ private:
     ScanRunFactory makeScanRun;
     std::unique_ptr<MainWindow> window;
     QPointer<ResultViewController> scanView;
+    std::unique_ptr<PreferencesWindowController> preferences;
     std::function<void()> removeSavedAuthorization;
     bool isTerminating = false;
 };

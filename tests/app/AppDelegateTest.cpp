@@ -2,6 +2,8 @@
 #include "AppTestEnvironment.h"
 #include "FakeScanRun.h"
 #include "app/MainWindow.h"
+#include "app/PreferencesWindowController.h"
+#include "app/QelExcludeViewController.h"
 #include "app/ResultViewController.h"
 #include "platform/OsVersion.h"
 #include "platform/SettingsKeys.h"
@@ -140,4 +142,23 @@ TEST_F(AppDelegateTest, TerminationStopsARunningScan) {
     delegate.applicationWillTerminate();
     EXPECT_TRUE(runs.lastRecord->aborted);
     EXPECT_TRUE(runs.lastRecord->waited);
+}
+
+TEST_F(AppDelegateTest, PreferencesOpenOneWindowThatSeesTheScanList) {
+    AppDelegate delegate(runs.factory());
+    delegate.launch();
+    const QString folder = env.makeFolder("Listed");
+    delegate.resultView()->addPathInArrayToScan(folder);
+
+    delegate.mainWindow()->actionPreferences()->trigger();
+    PreferencesWindowController* first = delegate.preferencesWindow();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(first->excludePane()->isPathAddedToScanList(folder));
+    EXPECT_FALSE(first->excludePane()->isPathAddedToScanList(env.makeFolder("Other")));
+
+    first->close();
+    delegate.mainWindow()->actionPreferences()->trigger();
+    EXPECT_EQ(delegate.preferencesWindow(), first);
+    EXPECT_TRUE(first->isVisible());
 }
