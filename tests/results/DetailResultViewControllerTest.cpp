@@ -12,6 +12,9 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -311,4 +314,23 @@ TEST_F(ControllerTest, RendersMarkedResults) {
     clickCheckBox(1, true);
     EXPECT_EQ(label("lblNumMarkedFiles"), "3 item(s) marked 5.68 MB");
     EXPECT_FALSE(renderToPng(view.get(), "results-marked").isEmpty());
+}
+
+TEST_F(ControllerTest, ClickingTheCheckBoxMarksThroughTheTable) {
+    handOver({makeCopies("photo.jpg", 3, 100, CategoryImages)});
+    QTableView* table = fileTable();
+    const QModelIndex box = table->model()->index(2, FileTableModel::StateColumn);
+    QStyleOptionViewItem option;
+    option.initFrom(table);
+    option.rect = table->visualRect(box);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect indicator =
+        table->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, table);
+
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, indicator.center());
+    EXPECT_EQ(main->front()->children[2]->state, 1);
+    EXPECT_EQ(label("lblNumMarkedFiles"), "1 item(s) marked 100 bytes");
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, indicator.center());
+    EXPECT_EQ(main->front()->children[2]->state, 0);
+    EXPECT_FALSE(child<QLabel>("lblNumMarkedFiles")->isVisible());
 }
