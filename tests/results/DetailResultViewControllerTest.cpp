@@ -276,9 +276,21 @@ TEST_F(ControllerTest, SortPopupResortsAndMovesItsCheckMarks) {
     EXPECT_EQ(names(), (QStringList{"c.txt", "b.txt", "A.txt"}));
     items[6]->trigger();
     EXPECT_EQ(names(), (QStringList{"A.txt", "b.txt", "c.txt"}));
+    items[5]->trigger(); // a separator: key and order stay
     for (int i = 0; i < items.size(); ++i)
         EXPECT_EQ(items[i]->isChecked(), i == 2 || i == 6) << i;
     EXPECT_EQ(groupTable()->currentIndex().row(), 0);
+}
+
+TEST_F(ControllerTest, MarkedCountKeyPutsTheMarkedGroupFirstButMarkingAloneDoesNotResort) {
+    handOver({makeCopies("big", 3, 30), makeCopies("small", 3, 10)});
+    selectGroup(1);
+    clickCheckBox(0, true);
+    clickCheckBox(1, true);
+    EXPECT_EQ(groupTable()->model()->index(0, 0).data().toString(), "big");
+    child<QToolButton>("popupForSorting")->menu()->actions()[4]->trigger();
+    EXPECT_EQ(groupTable()->model()->index(0, 0).data().toString(), "small");
+    EXPECT_EQ(child<QToolButton>("popupForSorting")->text(), "Marked files");
 }
 
 TEST_F(ControllerTest, RevealShowsLocalFilesAndDrivePagesOnly) {
