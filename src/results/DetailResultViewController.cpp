@@ -49,6 +49,7 @@ bool settingFlag(const char* key) {
     return SettingsStore::standard().value(key).toBool();
 }
 
+// `fallback` stands in for the registered default when none is registered (tests, tools).
 int settingNumber(const char* key, int fallback) {
     const QVariant value = SettingsStore::standard().value(key);
     return value.isValid() ? value.toInt() : fallback;

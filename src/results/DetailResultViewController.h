@@ -44,8 +44,8 @@ public:
     // Rebuilds the view for the groups handed over.
     void updateUIComponentsDetailView();
 
-    // A new list of the scan's groups in category `code`, all members shown; when it is not
-    // empty the category becomes the selected one.
+    // A new list of the scan's groups in category `code`, each with all its members shown
+    // again; when it is not empty the category note hides and auto-mark is enabled.
     GroupList checkAndRespondAccordingToCategory(int code);
     QString getSelectedCategoryName() const;
     static qint64 duplicateCountInCategory(const GroupList& groups);

@@ -1,13 +1,17 @@
 #include "results/MarkingRules.h"
 
-#include "results/DescendingSort.h"
 #include "scan/FileInfoNode.h"
+#include "scan/SortDesc.h"
 
 #include <algorithm>
 
 namespace MarkingRules {
 namespace {
-using MemberPtr = std::shared_ptr<FileInfoNode>;
+struct RankedMember {
+    qint64 creationSecond;
+    int preferredForMarking; // 1 for the kind of copy marked first
+    size_t position;
+};
 
 qint64 creationSecond(const FileInfoNode& file) {
     // Whole seconds, cut toward zero, so copies made within one second tie.
@@ -23,34 +27,29 @@ bool canMarkOneMore(const FileInfoNode& file) {
     if (!file.parent)
         return false;
     int unmarked = 0;
-    for (const MemberPtr& member : file.parent->filteredChildren)
+    for (const auto& member : file.parent->filteredChildren)
         if (member->state.load() == 0 && ++unmarked == 2)
             return true;
     return false;
 }
 
-Members sortedByDate(const Members& members) {
-    return sortDescending(members, [](const MemberPtr& m) { return creationSecond(*m); });
-}
-
-Members libraryCopiesFirst(const Members& members, bool photosAppPresent) {
-    return sortDescending(members, [photosAppPresent](const MemberPtr& m) {
-        return isLibraryCopy(*m, photosAppPresent) ? 1 : 0;
-    });
-}
-
-Members libraryCopiesLast(const Members& members, bool photosAppPresent) {
-    return sortDescending(members, [photosAppPresent](const MemberPtr& m) {
-        return isLibraryCopy(*m, photosAppPresent) ? 0 : 1;
-    });
-}
-
 Members markingOrder(const Members& shown, bool keepNewest, bool marksLibraryFirst,
                      bool photosAppPresent) {
-    Members order = sortedByDate(shown);
+    // Every key is read once: a creation date may need a time-zone conversion.
+    std::vector<RankedMember> ranked;
+    ranked.reserve(shown.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const bool library = isLibraryCopy(*shown[i], photosAppPresent);
+        ranked.push_back({creationSecond(*shown[i]), library == marksLibraryFirst ? 1 : 0, i});
+    }
+    ranked = sortDesc(ranked, &RankedMember::creationSecond);
     if (keepNewest)
-        std::reverse(order.begin(), order.end());
-    return marksLibraryFirst ? libraryCopiesFirst(order, photosAppPresent)
-                             : libraryCopiesLast(order, photosAppPresent);
+        std::reverse(ranked.begin(), ranked.end());
+    ranked = sortDesc(ranked, &RankedMember::preferredForMarking);
+    Members order;
+    order.reserve(ranked.size());
+    for (const RankedMember& entry : ranked)
+        order.push_back(shown[entry.position]);
+    return order;
 }
 } // namespace MarkingRules

@@ -11,16 +11,11 @@ using Members = DuplicateGroup::Members;
 // True when marking one more shown member of `file`'s group still leaves one unmarked.
 bool canMarkOneMore(const FileInfoNode& file);
 
-// Newest first by creation time in whole seconds; no date counts as the oldest. Stable.
-Members sortedByDate(const Members& members);
-// Photo-library copies first (or last), keeping the given order within each kind. Which
-// library counts depends on whether the photo application is present.
-Members libraryCopiesFirst(const Members& members, bool photosAppPresent);
-Members libraryCopiesLast(const Members& members, bool photosAppPresent);
-
 // The shown members in marking order: every one but the last is marked, the last is kept.
-// `keepNewest` spares the newest copy, otherwise the oldest; `marksLibraryFirst` spares a
-// copy outside the photo libraries when the group has one.
+// The members are ordered newest first by creation time in whole seconds (no date counts as
+// the oldest), reversed as a whole when `keepNewest`, then photo-library copies are put
+// first (`marksLibraryFirst`) or last; each step is stable, so ties keep the order before
+// it. Which library counts depends on whether the photo application is present.
 Members markingOrder(const Members& shown, bool keepNewest, bool marksLibraryFirst,
                      bool photosAppPresent);
 } // namespace MarkingRules

@@ -12,6 +12,9 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -273,9 +276,21 @@ TEST_F(ControllerTest, SortPopupResortsAndMovesItsCheckMarks) {
     EXPECT_EQ(names(), (QStringList{"c.txt", "b.txt", "A.txt"}));
     items[6]->trigger();
     EXPECT_EQ(names(), (QStringList{"A.txt", "b.txt", "c.txt"}));
+    items[5]->trigger(); // a separator: key and order stay
     for (int i = 0; i < items.size(); ++i)
         EXPECT_EQ(items[i]->isChecked(), i == 2 || i == 6) << i;
     EXPECT_EQ(groupTable()->currentIndex().row(), 0);
+}
+
+TEST_F(ControllerTest, MarkedCountKeyPutsTheMarkedGroupFirstButMarkingAloneDoesNotResort) {
+    handOver({makeCopies("big", 3, 30), makeCopies("small", 3, 10)});
+    selectGroup(1);
+    clickCheckBox(0, true);
+    clickCheckBox(1, true);
+    EXPECT_EQ(groupTable()->model()->index(0, 0).data().toString(), "big");
+    child<QToolButton>("popupForSorting")->menu()->actions()[4]->trigger();
+    EXPECT_EQ(groupTable()->model()->index(0, 0).data().toString(), "small");
+    EXPECT_EQ(child<QToolButton>("popupForSorting")->text(), "Marked files");
 }
 
 TEST_F(ControllerTest, RevealShowsLocalFilesAndDrivePagesOnly) {
@@ -311,4 +326,23 @@ TEST_F(ControllerTest, RendersMarkedResults) {
     clickCheckBox(1, true);
     EXPECT_EQ(label("lblNumMarkedFiles"), "3 item(s) marked 5.68 MB");
     EXPECT_FALSE(renderToPng(view.get(), "results-marked").isEmpty());
+}
+
+TEST_F(ControllerTest, ClickingTheCheckBoxMarksThroughTheTable) {
+    handOver({makeCopies("photo.jpg", 3, 100, CategoryImages)});
+    QTableView* table = fileTable();
+    const QModelIndex box = table->model()->index(2, FileTableModel::StateColumn);
+    QStyleOptionViewItem option;
+    option.initFrom(table);
+    option.rect = table->visualRect(box);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect indicator =
+        table->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, table);
+
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, indicator.center());
+    EXPECT_EQ(main->front()->children[2]->state, 1);
+    EXPECT_EQ(label("lblNumMarkedFiles"), "1 item(s) marked 100 bytes");
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, indicator.center());
+    EXPECT_EQ(main->front()->children[2]->state, 0);
+    EXPECT_FALSE(child<QLabel>("lblNumMarkedFiles")->isVisible());
 }
