@@ -2,7 +2,7 @@
 # Sets up, builds and starts the application.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh tessaline
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
     exec xvfb-run -a build/bin/tessaline "$@"
 fi
