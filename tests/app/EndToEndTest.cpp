@@ -1,0 +1,197 @@
+#include "AppTestEnvironment.h"
+#include "QtPrinters.h"
+#include "RenderToPng.h"
+#include "app/AppDelegate.h"
+#include "app/EngineScanRun.h"
+#include "app/MainWindow.h"
+#include "app/PathChooser.h"
+#include "app/ResultViewController.h"
+#include "platform/AppFolders.h"
+#include "platform/SettingsKeys.h"
+#include "platform/SettingsStore.h"
+#include "results/AfterCleanWindow.h"
+#include "results/DetailResultViewController.h"
+#include "results/GroupTableModel.h"
+#include "scan/ApplicationState.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTextDocument>
+#include <QThread>
+#include <gtest/gtest.h>
+
+// The whole road a person takes, in the real widgets with the real scan engine and the real
+// trash: add a folder, scan it, open the results, auto-mark, move to the trash, read the
+// summary, go back and scan again.
+namespace {
+class ChooserOf : public PathChooser {
+public:
+    explicit ChooserOf(QString path) : path(std::move(path)) {}
+    QStringList choosePaths(QWidget*) override { return {path}; }
+    QString path;
+};
+
+QString plain(const QString& html) {
+    QTextDocument document;
+    document.setHtml(html);
+    return document.toPlainText();
+}
+
+QStringList namesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+class EndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        delegate = std::make_unique<AppDelegate>(&EngineScanRun::make);
+        delegate->launch();
+        scan = delegate->resultView();
+        results = scan->detailResultView();
+    }
+
+    template <typename T> T* in(const QObject* parent, const char* name) const {
+        T* found = parent->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QWidget* shownView() const { return delegate->mainWindow()->contentView()->currentWidget(); }
+    QString groupCell(int row, int column) const {
+        const QAbstractItemModel* model = in<QTableView>(results, "tvAllDupResult")->model();
+        return model->index(row, column).data().toString();
+    }
+    bool waitForScanEnd() {
+        return QTest::qWaitFor(
+            [this] {
+                return !isScanInProgress.load() &&
+                       in<QLabel>(scan->viewDiskReport(), "lblScanning")->text() ==
+                           "Scan Completed";
+            },
+            10000);
+    }
+
+    AppTestEnvironment env;
+    std::unique_ptr<AppDelegate> delegate;
+    ResultViewController* scan = nullptr;
+    DetailResultViewController* results = nullptr;
+};
+} // namespace
+
+TEST_F(EndToEndTest, ScanMarkTrashAndScanAgain) {
+    // The copies made last are the newest by creation time: auto-mark keeps them.
+    const QByteArray photo(20000, 'p');
+    const QByteArray report(30000, 'r');
+    const QString oldPhotoA = env.makeFile("Fixture/camera/beach.jpg", photo);
+    const QString oldPhotoB = env.makeFile("Fixture/backup/beach.jpg", photo);
+    const QString oldReport = env.makeFile("Fixture/backup/report.pdf", report);
+    const QString singleton = env.makeFile("Fixture/unique.bin", QByteArray(40000, 'u'));
+    const QString sameSize = env.makeFile("Fixture/camera/sunset.jpg", QByteArray(20000, 's'));
+    QThread::msleep(1100);
+    const QString keptPhoto = env.makeFile("Fixture/beach copy.jpg", photo);
+    const QString keptReport = env.makeFile("Fixture/report.pdf", report);
+    const QString fixture = env.home.home() + "/Fixture";
+
+    // The scan list: Add, through the real intake.
+    scan->setPathChooser(std::make_shared<ChooserOf>(fixture));
+    auto* scanNow = in<QPushButton>(scan, "btnScanNow");
+    in<QPushButton>(scan, "btnAddPath")->click();
+    auto* scanList = in<QTableView>(scan, "tvFolderPath");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scanNow->isEnabled(); }, 2000));
+    ASSERT_EQ(scanList->model()->rowCount(), 1);
+    EXPECT_EQ(scanList->model()->index(0, 0).data().toString(), fixture);
+
+    // Scan Now, to the end.
+    QTest::mouseClick(scanNow, Qt::LeftButton);
+    EXPECT_EQ(shownView(), scan->viewDiskReport());
+    ASSERT_TRUE(waitForScanEnd());
+    EXPECT_EQ(in<QLabel>(scan->viewDiskReport(), "lblFileScanCount")->text(), "7");
+    EXPECT_EQ(in<QLabel>(scan->viewDiskReport(), "lblDupCount")->text(), "3");
+    EXPECT_TRUE(env.alerts->requests.empty()) << env.alerts->texts().join("; ").toStdString();
+
+    // The results: two groups, the three photos and the two reports.
+    auto* showResults = in<QPushButton>(scan->viewDiskReport(), "btnShowResultDetail");
+    ASSERT_TRUE(showResults->isEnabled());
+    QTest::mouseClick(showResults, Qt::LeftButton);
+    ASSERT_EQ(shownView(), results);
+    auto* groups = in<QTableView>(results, "tvAllDupResult");
+    ASSERT_EQ(groups->model()->rowCount(), 2);
+    // A group is named after one of its copies; which one depends on the walk.
+    QStringList rows;
+    for (int row = 0; row < 2; ++row)
+        rows << groupCell(row, GroupTableModel::NameColumn).section('.', -1) + " | " +
+                    groupCell(row, GroupTableModel::DescriptionColumn) + " | " +
+                    groupCell(row, GroupTableModel::MarkedColumn);
+    rows.sort();
+    EXPECT_EQ(rows.join("; "), "jpg | 3 items, 60.00 KB | 0 of 3 selected; "
+                               "pdf | 2 items, 60.00 KB | 0 of 2 selected");
+    EXPECT_EQ(in<QLabel>(results, "lblDupCount")->text(),
+              "All Categories: 3 duplicate(s) found 70.00 KB");
+    EXPECT_FALSE(in<QPushButton>(results, "btnTrash")->isEnabled());
+
+    // Auto Mark, answered in its dialog.
+    QTest::mouseClick(in<QPushButton>(results, "btnAutoSelect"), Qt::LeftButton);
+    auto* autoMark = in<QDialog>(results, "windowAutoMark");
+    ASSERT_TRUE(autoMark->isVisible());
+    QTest::mouseClick(in<QPushButton>(autoMark, "btnContinueAutoMark"), Qt::LeftButton);
+    EXPECT_FALSE(autoMark->isVisible());
+    EXPECT_EQ(in<QLabel>(results, "lblNumMarkedFiles")->text(), "3 item(s) marked 70.00 KB");
+    EXPECT_TRUE(in<QLabel>(results, "lblNumMarkedFiles")->isVisible());
+    delegate->mainWindow()->resize(1100, 700);
+    EXPECT_FALSE(renderToPng(delegate->mainWindow(), "e2e-results").isEmpty());
+
+    // Move to Trash, without the confirmation.
+    SettingsStore::standard().setValue(SettingsKeys::doNotShowConfirmationDialogOnTrash, true);
+    QTest::mouseClick(in<QPushButton>(results, "btnTrash"), Qt::LeftButton);
+    AfterCleanWindow* summary = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            summary = results->findChild<AfterCleanWindow*>();
+            return summary && summary->isVisible();
+        },
+        10000));
+    EXPECT_EQ(plain(in<QLabel>(summary, "lblDupCleaned")->text()),
+              "Files & Folder Items Trashed: 3");
+    EXPECT_EQ(plain(in<QLabel>(summary, "lblDupSIzeCleaned")->text()),
+              "Space to Recover : 70.00 KB");
+    EXPECT_FALSE(renderToPng(summary, "e2e-summary").isEmpty());
+
+    // The trash holds the marked copies, each with its record; the newest copies stayed.
+    const QString trash = AppFolders::homeTrash();
+    EXPECT_TRUE(trash.startsWith(env.home.path())) << trash.toStdString();
+    const QStringList trashed = namesIn(trash + "/files");
+    EXPECT_EQ(trashed.size(), 3) << trashed.join(", ").toStdString();
+    EXPECT_EQ(trashed.filter("beach").size(), 2);
+    EXPECT_EQ(trashed.filter("report").size(), 1);
+    QStringList records;
+    for (const QString& name : trashed)
+        records << name + ".trashinfo";
+    records.sort();
+    EXPECT_EQ(namesIn(trash + "/info").join(", "), records.join(", "));
+    for (const QString& gone : {oldPhotoA, oldPhotoB, oldReport})
+        EXPECT_FALSE(QFileInfo::exists(gone)) << gone.toStdString();
+    for (const QString& kept : {keptPhoto, keptReport, singleton, sameSize})
+        EXPECT_TRUE(QFileInfo::exists(kept)) << kept.toStdString();
+    EXPECT_TRUE(env.alerts->requests.empty()) << env.alerts->texts().join("; ").toStdString();
+
+    // Back to Scan from the summary: the scan list again.
+    auto* backToScan = in<QPushButton>(summary, "btnBackToScanAfterClean");
+    EXPECT_EQ(backToScan->property("tag").toInt(), 100);
+    QTest::mouseClick(backToScan, Qt::LeftButton);
+    EXPECT_FALSE(summary->isVisible());
+    ASSERT_EQ(shownView(), scan);
+    EXPECT_EQ(delegate->mainWindow()->lblStatus()->text(), "Select folder to scan");
+    EXPECT_EQ(scanList->model()->rowCount(), 1);
+    ASSERT_TRUE(scanNow->isEnabled());
+
+    // The same folder again: nothing left to find.
+    QTest::mouseClick(scanNow, Qt::LeftButton);
+    ASSERT_TRUE(waitForScanEnd());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !env.alerts->requests.empty(); }, 2000));
+    EXPECT_EQ(env.alerts->texts().join("; "), "No duplicate items found.");
+    EXPECT_EQ(shownView(), scan); // the alert's OK goes back to the scan list
+}
