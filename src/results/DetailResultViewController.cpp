@@ -450,7 +450,7 @@ void DetailResultViewController::showWindowFileNotDeletedList() {
 
 void DetailResultViewController::revealNotDeletedFileInFinder(int row) {
     if (row >= 0 && size_t(row) < arrFileNotTrashed.size())
-        FileRevealer::current().revealFile(arrFileNotTrashed[size_t(row)]->filePath);
+        FileRevealer::current().revealFile(arrFileNotTrashed[size_t(row)].file->filePath);
 }
 
 void DetailResultViewController::closeWindowNotDeletedFileList() {

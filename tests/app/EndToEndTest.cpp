@@ -12,6 +12,7 @@
 #include "results/AfterCleanWindow.h"
 #include "results/DetailResultViewController.h"
 #include "results/GroupTableModel.h"
+#include "results/NotTrashedDialog.h"
 #include "scan/ApplicationState.h"
 
 #include <QDir>
@@ -65,6 +66,35 @@ protected:
         const QAbstractItemModel* model = in<QTableView>(results, "tvAllDupResult")->model();
         return model->index(row, column).data().toString();
     }
+    // Add, through the real intake, then Scan Now to the end.
+    void addAndScan(const QString& folder) {
+        scan->setPathChooser(std::make_shared<ChooserOf>(folder));
+        auto* scanNow = in<QPushButton>(scan, "btnScanNow");
+        in<QPushButton>(scan, "btnAddPath")->click();
+        auto* scanList = in<QTableView>(scan, "tvFolderPath");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return scanNow->isEnabled(); }, 2000));
+        ASSERT_EQ(scanList->model()->rowCount(), 1);
+        EXPECT_EQ(scanList->model()->index(0, 0).data().toString(), folder);
+        QTest::mouseClick(scanNow, Qt::LeftButton);
+        EXPECT_EQ(shownView(), scan->viewDiskReport());
+        ASSERT_TRUE(waitForScanEnd());
+    }
+    void openResults() {
+        auto* showResults = in<QPushButton>(scan->viewDiskReport(), "btnShowResultDetail");
+        ASSERT_TRUE(showResults->isEnabled());
+        QTest::mouseClick(showResults, Qt::LeftButton);
+        ASSERT_EQ(shownView(), results);
+    }
+    template <typename T> T* waitForOpen() const {
+        T* window = nullptr;
+        const bool open = QTest::qWaitFor(
+            [&] {
+                window = results->findChild<T*>();
+                return window && window->isVisible();
+            },
+            10000);
+        return open ? window : nullptr;
+    }
     bool waitForScanEnd() {
         return QTest::qWaitFor(
             [this] {
@@ -96,28 +126,13 @@ TEST_F(EndToEndTest, ScanMarkTrashAndScanAgain) {
     const QString keptReport = env.makeFile("Fixture/report.pdf", report);
     const QString fixture = env.home.home() + "/Fixture";
 
-    // The scan list: Add, through the real intake.
-    scan->setPathChooser(std::make_shared<ChooserOf>(fixture));
-    auto* scanNow = in<QPushButton>(scan, "btnScanNow");
-    in<QPushButton>(scan, "btnAddPath")->click();
-    auto* scanList = in<QTableView>(scan, "tvFolderPath");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return scanNow->isEnabled(); }, 2000));
-    ASSERT_EQ(scanList->model()->rowCount(), 1);
-    EXPECT_EQ(scanList->model()->index(0, 0).data().toString(), fixture);
-
-    // Scan Now, to the end.
-    QTest::mouseClick(scanNow, Qt::LeftButton);
-    EXPECT_EQ(shownView(), scan->viewDiskReport());
-    ASSERT_TRUE(waitForScanEnd());
+    ASSERT_NO_FATAL_FAILURE(addAndScan(fixture));
     EXPECT_EQ(in<QLabel>(scan->viewDiskReport(), "lblFileScanCount")->text(), "7");
     EXPECT_EQ(in<QLabel>(scan->viewDiskReport(), "lblDupCount")->text(), "3");
     EXPECT_TRUE(env.alerts->requests.empty()) << env.alerts->texts().join("; ").toStdString();
 
     // The results: two groups, the three photos and the two reports.
-    auto* showResults = in<QPushButton>(scan->viewDiskReport(), "btnShowResultDetail");
-    ASSERT_TRUE(showResults->isEnabled());
-    QTest::mouseClick(showResults, Qt::LeftButton);
-    ASSERT_EQ(shownView(), results);
+    ASSERT_NO_FATAL_FAILURE(openResults());
     auto* groups = in<QTableView>(results, "tvAllDupResult");
     ASSERT_EQ(groups->model()->rowCount(), 2);
     // A group is named after one of its copies; which one depends on the walk.
@@ -147,13 +162,8 @@ TEST_F(EndToEndTest, ScanMarkTrashAndScanAgain) {
     // Move to Trash, without the confirmation.
     SettingsStore::standard().setValue(SettingsKeys::doNotShowConfirmationDialogOnTrash, true);
     QTest::mouseClick(in<QPushButton>(results, "btnTrash"), Qt::LeftButton);
-    AfterCleanWindow* summary = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            summary = results->findChild<AfterCleanWindow*>();
-            return summary && summary->isVisible();
-        },
-        10000));
+    auto* summary = waitForOpen<AfterCleanWindow>();
+    ASSERT_NE(summary, nullptr);
     EXPECT_EQ(plain(in<QLabel>(summary, "lblDupCleaned")->text()),
               "Files & Folder Items Trashed: 3");
     EXPECT_EQ(plain(in<QLabel>(summary, "lblDupSIzeCleaned")->text()),
@@ -185,7 +195,8 @@ TEST_F(EndToEndTest, ScanMarkTrashAndScanAgain) {
     EXPECT_FALSE(summary->isVisible());
     ASSERT_EQ(shownView(), scan);
     EXPECT_EQ(delegate->mainWindow()->lblStatus()->text(), "Select folder to scan");
-    EXPECT_EQ(scanList->model()->rowCount(), 1);
+    EXPECT_EQ(in<QTableView>(scan, "tvFolderPath")->model()->rowCount(), 1);
+    auto* scanNow = in<QPushButton>(scan, "btnScanNow");
     ASSERT_TRUE(scanNow->isEnabled());
 
     // The same folder again: nothing left to find.
@@ -194,4 +205,57 @@ TEST_F(EndToEndTest, ScanMarkTrashAndScanAgain) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !env.alerts->requests.empty(); }, 2000));
     EXPECT_EQ(env.alerts->texts().join("; "), "No duplicate items found.");
     EXPECT_EQ(shownView(), scan); // the alert's OK goes back to the scan list
+}
+
+TEST_F(EndToEndTest, FileChangedAfterTheScanIsListedWithItsReasonBeforeTheSummary) {
+    const QByteArray photo(20000, 'p');
+    const QByteArray report(30000, 'r');
+    const QString oldPhoto = env.makeFile("Road/old/beach.jpg", photo);
+    const QString oldReport = env.makeFile("Road/old/report.pdf", report);
+    QThread::msleep(1100);
+    env.makeFile("Road/beach.jpg", photo);
+    env.makeFile("Road/report.pdf", report);
+    SettingsStore::standard().setValue(SettingsKeys::doNotShowAutoMarkDialog, true);
+    ASSERT_NO_FATAL_FAILURE(addAndScan(env.home.home() + "/Road"));
+    ASSERT_NO_FATAL_FAILURE(openResults());
+    QTest::mouseClick(in<QPushButton>(results, "btnAutoSelect"), Qt::LeftButton);
+    EXPECT_EQ(in<QLabel>(results, "lblNumMarkedFiles")->text(), "2 item(s) marked 50.00 KB");
+
+    // Someone edits a marked copy between the scan and the trash.
+    env.makeFile("Road/old/report.pdf", QByteArray(30000, 'e'));
+    QTest::mouseClick(in<QPushButton>(results, "btnTrash"), Qt::LeftButton);
+    auto* confirmation = in<QDialog>(results, "windowTrashConfirmation");
+    ASSERT_TRUE(confirmation->isVisible());
+    QTest::mouseClick(in<QPushButton>(confirmation, "btnProceedToTrash"), Qt::LeftButton);
+
+    auto* notTrashed = waitForOpen<NotTrashedDialog>();
+    ASSERT_NE(notTrashed, nullptr);
+    EXPECT_FALSE(results->findChild<AfterCleanWindow*>());
+    const QAbstractItemModel* rows = notTrashed->table()->model();
+    ASSERT_EQ(rows->rowCount(), 1);
+    EXPECT_EQ(rows->index(0, NotTrashedTableModel::PathColumn).data().toString(), oldReport);
+    EXPECT_EQ(rows->index(0, NotTrashedTableModel::ReasonColumn).data().toString(),
+              "The file has changed since the scan.");
+    EXPECT_TRUE(QFileInfo::exists(oldReport));
+    EXPECT_FALSE(QFileInfo::exists(oldPhoto));
+    EXPECT_FALSE(renderToPng(notTrashed, "e2e-not-trashed").isEmpty());
+
+    QTest::mouseClick(in<QPushButton>(notTrashed, "btnCloseNotDeletedList"), Qt::LeftButton);
+    auto* summary = waitForOpen<AfterCleanWindow>();
+    ASSERT_NE(summary, nullptr);
+    EXPECT_FALSE(notTrashed->isVisible());
+    EXPECT_EQ(plain(in<QLabel>(summary, "lblDupCleaned")->text()),
+              "Files & Folder Items Trashed: 1");
+    EXPECT_EQ(plain(in<QLabel>(summary, "lblDupSIzeCleaned")->text()),
+              "Space to Recover : 20.00 KB");
+    QTest::mouseClick(in<QPushButton>(summary, "btnOkTrash"), Qt::LeftButton);
+    EXPECT_FALSE(summary->isVisible());
+
+    // The results stay open with the edited copy's group, its mark kept.
+    EXPECT_EQ(shownView(), results);
+    ASSERT_EQ(in<QTableView>(results, "tvAllDupResult")->model()->rowCount(), 1);
+    EXPECT_EQ(groupCell(0, GroupTableModel::MarkedColumn), "1 of 2 selected");
+    EXPECT_EQ(in<QLabel>(results, "lblNumMarkedFiles")->text(), "1 item(s) marked 30.00 KB");
+    EXPECT_TRUE(in<QPushButton>(results, "btnTrash")->isEnabled());
+    EXPECT_TRUE(env.alerts->requests.empty()) << env.alerts->texts().join("; ").toStdString();
 }
