@@ -147,6 +147,17 @@ TEST_F(EndToEndTest, ScanMarkTrashAndScanAgain) {
     EXPECT_EQ(in<QLabel>(results, "lblDupCount")->text(),
               "All Categories: 3 duplicate(s) found 70.00 KB");
     EXPECT_FALSE(in<QPushButton>(results, "btnTrash")->isEnabled());
+    // Each group sits in its category.
+    QTest::mouseClick(in<QPushButton>(results, "btnDocument"), Qt::LeftButton);
+    ASSERT_EQ(groups->model()->rowCount(), 1);
+    EXPECT_EQ(groupCell(0, GroupTableModel::DescriptionColumn), "2 items, 60.00 KB");
+    EXPECT_EQ(in<QLabel>(results, "lblDupCount")->text(),
+              "Documents: 1 duplicate(s) found 30.00 KB");
+    QTest::mouseClick(in<QPushButton>(results, "btnImage"), Qt::LeftButton);
+    ASSERT_EQ(groups->model()->rowCount(), 1);
+    EXPECT_EQ(groupCell(0, GroupTableModel::DescriptionColumn), "3 items, 60.00 KB");
+    QTest::mouseClick(in<QPushButton>(results, "btnAll"), Qt::LeftButton);
+    EXPECT_EQ(groups->model()->rowCount(), 2);
 
     // Auto Mark, answered in its dialog.
     QTest::mouseClick(in<QPushButton>(results, "btnAutoSelect"), Qt::LeftButton);
