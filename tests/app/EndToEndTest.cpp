@@ -167,7 +167,7 @@ TEST_F(EndToEndTest, ScanMarkTrashAndScanAgain) {
     EXPECT_FALSE(autoMark->isVisible());
     EXPECT_EQ(in<QLabel>(results, "lblNumMarkedFiles")->text(), "3 item(s) marked 70.00 KB");
     EXPECT_TRUE(in<QLabel>(results, "lblNumMarkedFiles")->isVisible());
-    delegate->mainWindow()->resize(1100, 700);
+    QTest::qWait(20); // the layouts settle as they would on screen
     EXPECT_FALSE(renderToPng(delegate->mainWindow(), "e2e-results").isEmpty());
 
     // Move to Trash, without the confirmation.
@@ -205,6 +205,7 @@ TEST_F(EndToEndTest, ScanMarkTrashAndScanAgain) {
     QTest::mouseClick(backToScan, Qt::LeftButton);
     EXPECT_FALSE(summary->isVisible());
     ASSERT_EQ(shownView(), scan);
+    EXPECT_EQ(delegate->mainWindow()->size(), QSize(990, 687));
     EXPECT_EQ(delegate->mainWindow()->lblStatus()->text(), "Select folder to scan");
     EXPECT_EQ(in<QTableView>(scan, "tvFolderPath")->model()->rowCount(), 1);
     auto* scanNow = in<QPushButton>(scan, "btnScanNow");
