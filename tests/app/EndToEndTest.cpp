@@ -6,7 +6,6 @@
 #include "app/MainWindow.h"
 #include "app/PathChooser.h"
 #include "app/ResultViewController.h"
-#include "platform/AppFolders.h"
 #include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 #include "results/AfterCleanWindow.h"
@@ -16,6 +15,7 @@
 #include "scan/ApplicationState.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QThread>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 // The whole road a person takes, in the real widgets with the real scan engine and the real
@@ -45,6 +46,17 @@ QString plain(const QString& html) {
 
 QStringList namesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// The original path a trash record keeps.
+QString recordedPath(const QString& trashInfo) {
+    QFile file(trashInfo);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (line.startsWith("Path="))
+            return QUrl::fromPercentEncoding(line.mid(5));
+    return {};
 }
 
 class EndToEndTest : public ::testing::Test {
@@ -182,17 +194,21 @@ TEST_F(EndToEndTest, ScanMarkTrashAndScanAgain) {
     EXPECT_FALSE(renderToPng(summary, "e2e-summary").isEmpty());
 
     // The trash holds the marked copies, each with its record; the newest copies stayed.
-    const QString trash = AppFolders::homeTrash();
+    const QString trash = qEnvironmentVariable("XDG_DATA_HOME") + "/Trash";
     EXPECT_TRUE(trash.startsWith(env.home.path())) << trash.toStdString();
     const QStringList trashed = namesIn(trash + "/files");
     EXPECT_EQ(trashed.size(), 3) << trashed.join(", ").toStdString();
-    EXPECT_EQ(trashed.filter("beach").size(), 2);
-    EXPECT_EQ(trashed.filter("report").size(), 1);
-    QStringList records;
-    for (const QString& name : trashed)
+    QStringList records, recordedPaths;
+    for (const QString& name : trashed) {
         records << name + ".trashinfo";
+        recordedPaths << recordedPath(trash + "/info/" + name + ".trashinfo");
+    }
     records.sort();
+    recordedPaths.sort();
     EXPECT_EQ(namesIn(trash + "/info").join(", "), records.join(", "));
+    QStringList gonePaths{oldPhotoA, oldPhotoB, oldReport};
+    gonePaths.sort();
+    EXPECT_EQ(recordedPaths.join(", "), gonePaths.join(", "));
     for (const QString& gone : {oldPhotoA, oldPhotoB, oldReport})
         EXPECT_FALSE(QFileInfo::exists(gone)) << gone.toStdString();
     for (const QString& kept : {keptPhoto, keptReport, singleton, sameSize})
