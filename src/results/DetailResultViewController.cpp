@@ -3,6 +3,7 @@
 #include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 #include "platform/gui/AlertPresenter.h"
+#include "platform/gui/MainWindowRegistry.h"
 #include "results/AutoMarkDialog.h"
 #include "results/FilePreview.h"
 #include "results/FileRevealer.h"
@@ -24,6 +25,8 @@
 
 namespace {
 constexpr int sortItemCount = 8;
+// The main window's size with the scan list, which the way back restores.
+constexpr QSize scanViewSize(990, 687);
 constexpr const char* driveWebHost = TESSALINE_DRIVE_WEB_HOST;
 
 QString sortItemTitle(int index) {
@@ -419,6 +422,9 @@ void DetailResultViewController::unMarkAllDuplicate() {
 
 void DetailResultViewController::backToMainView() {
     unMarkAllDuplicate();
+    // Before the scan view fixes the window's size at the one it finds.
+    if (QWidget* mainWindow = MainWindowRegistry::mainWindow())
+        mainWindow->resize(scanViewSize);
     emit returnToScanView();
 }
 
@@ -450,7 +456,7 @@ void DetailResultViewController::showWindowFileNotDeletedList() {
 
 void DetailResultViewController::revealNotDeletedFileInFinder(int row) {
     if (row >= 0 && size_t(row) < arrFileNotTrashed.size())
-        FileRevealer::current().revealFile(arrFileNotTrashed[size_t(row)]->filePath);
+        FileRevealer::current().revealFile(arrFileNotTrashed[size_t(row)].file->filePath);
 }
 
 void DetailResultViewController::closeWindowNotDeletedFileList() {

@@ -136,7 +136,7 @@ protected:
     ResultsModel results;
     int dupCount = 0;
     int keepFile = 0; // the keep option chosen last: 0 unmark, 1 keep oldest, 2 keep newest
-    std::vector<std::shared_ptr<FileInfoNode>> arrFileNotTrashed;
+    std::vector<NotTrashedFile> arrFileNotTrashed;
 
     GroupTableModel* groupModel = nullptr;
     FileTableModel* fileModel = nullptr;

@@ -133,11 +133,10 @@ void DetailResultViewController::abortCleanning() {
 
 void DetailResultViewController::trashRunFinished() {
     trashTally = applyTrashRun(*trashRunner->run());
-    for (const NotTrashedFile& file : trashTally.arrFileNotTrashed) {
+    for (const NotTrashedFile& file : trashTally.arrFileNotTrashed)
         qWarning("Not trashed %s: %s", qUtf8Printable(file.file->filePath),
                  qUtf8Printable(file.reason));
-        arrFileNotTrashed.push_back(file.file);
-    }
+    arrFileNotTrashed = trashTally.arrFileNotTrashed;
     windowTrash->finishRun();
     addObjectsToGroupArray();
     updatePreview_MainThread(nullptr);

@@ -25,9 +25,12 @@ int NotTrashedTableModel::columnCount(const QModelIndex& parent) const {
 QVariant NotTrashedTableModel::data(const QModelIndex& index, int role) const {
     if (index.row() < 0 || size_t(index.row()) >= files.size())
         return {};
-    const FileInfoNode& file = *files[size_t(index.row())];
-    if (index.column() == PathColumn && (role == Qt::DisplayRole || role == Qt::ToolTipRole))
-        return file.filePath;
+    const NotTrashedFile& left = files[size_t(index.row())];
+    const bool isText = role == Qt::DisplayRole || role == Qt::ToolTipRole;
+    if (index.column() == PathColumn && isText)
+        return left.file->filePath;
+    if (index.column() == ReasonColumn && isText)
+        return left.reason;
     if (index.column() == RevealColumn && role == Qt::DecorationRole)
         return QApplication::style()->standardIcon(QStyle::SP_DirOpenIcon);
     if (index.column() == RevealColumn && role == Qt::ToolTipRole)
@@ -45,7 +48,7 @@ NotTrashedDialog::NotTrashedDialog(const NotTrashedTableModel::Files& files, QWi
     setObjectName("windowFileNotDeletedList");
     setWindowTitle(QStringLiteral("Files not moved to the Trash"));
     setWindowModality(Qt::WindowModal);
-    resize(560, 320);
+    resize(760, 320);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(
         new QLabel(QStringLiteral("These files could not be moved to the Trash:"), this));
@@ -58,6 +61,8 @@ NotTrashedDialog::NotTrashedDialog(const NotTrashedTableModel::Files& files, QWi
     tvFileNotDeletedList->horizontalHeader()->hide();
     tvFileNotDeletedList->horizontalHeader()->setSectionResizeMode(NotTrashedTableModel::PathColumn,
                                                                    QHeaderView::Stretch);
+    tvFileNotDeletedList->horizontalHeader()->setSectionResizeMode(
+        NotTrashedTableModel::ReasonColumn, QHeaderView::ResizeToContents);
     tvFileNotDeletedList->horizontalHeader()->setSectionResizeMode(
         NotTrashedTableModel::RevealColumn, QHeaderView::ResizeToContents);
     layout->addWidget(tvFileNotDeletedList);

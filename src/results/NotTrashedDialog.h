@@ -1,19 +1,19 @@
 #pragma once
 
+#include "results/TrashRunTally.h"
+
 #include <QAbstractTableModel>
 #include <QDialog>
-#include <memory>
 #include <vector>
 
-class FileInfoNode;
 class QTableView;
 
-// The rows of the not-trashed list: each file's path and a reveal button.
+// The rows of the not-trashed list: each file's path, why it stayed, and a reveal button.
 class NotTrashedTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { PathColumn, RevealColumn, ColumnCount };
-    using Files = std::vector<std::shared_ptr<FileInfoNode>>;
+    enum Column { PathColumn, ReasonColumn, RevealColumn, ColumnCount };
+    using Files = std::vector<NotTrashedFile>;
 
     NotTrashedTableModel(const Files& files, QObject* parent);
 

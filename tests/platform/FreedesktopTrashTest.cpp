@@ -4,12 +4,14 @@
 
 #include "QtPrinters.h"
 #include "TempHome.h"
+#include "UnprivilegedScope.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -160,16 +162,27 @@ TEST_F(FreedesktopTrashTest, ItemThatCannotBeMovedStaysWithReason) {
 }
 
 TEST_F(FreedesktopTrashTest, FileInReadOnlyFolderStaysWithReason) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the superuser";
     const QString file = home.writeFile("home/locked/file.txt", "data");
+    const QString open = home.writeFile("home/open/file.txt", "data");
     ASSERT_EQ(chmod(QFile::encodeName(home.home() + "/locked").constData(), 0500), 0);
-    const TrashOutcome outcome = trash.moveToTrash(file);
+    TrashOutcome outcome, control;
+    {
+        // The temporary home becomes the ordinary user's own, as a real home is.
+        UnprivilegedScope scope([&] { ASSERT_TRUE(UnprivilegedScope::handOver(home.path())); });
+        ASSERT_TRUE(scope.permissionsApply());
+        outcome = trash.moveToTrash(file);
+        control = trash.moveToTrash(open); // the same user may trash from a writable folder
+    }
     chmod(QFile::encodeName(home.home() + "/locked").constData(), 0700);
     EXPECT_FALSE(outcome.trashed);
     EXPECT_EQ(outcome.error, EACCES);
+    EXPECT_EQ(outcome.reason.toStdString(), std::strerror(EACCES));
     EXPECT_EQ(readAll(file), "data");
-    EXPECT_TRUE(QDir(AppFolders::homeTrash() + "/info").isEmpty());
+    ASSERT_TRUE(control.trashed) << control.reason.toStdString();
+    EXPECT_EQ(QDir(AppFolders::homeTrash() + "/info").entryList(QDir::Files),
+              QStringList{"file.txt.trashinfo"});
+    EXPECT_EQ(QDir(AppFolders::homeTrash() + "/files").entryList(QDir::Files),
+              QStringList{"file.txt"});
 }
 
 TEST_F(FreedesktopTrashTest, FileOnVolumeWithoutUsableTrashStays) {

@@ -1,3 +1,4 @@
+#include "RenderToPng.h"
 #include "ResultsFixtures.h"
 #include "results/DetailResultViewController.h"
 #include "results/FileRevealer.h"
@@ -14,7 +15,9 @@ namespace {
 // The trash run fills the list; here the test does.
 class ControllerWithLeftovers : public DetailResultViewController {
 public:
-    void leaveBehind(std::shared_ptr<FileInfoNode> file) { arrFileNotTrashed.push_back(file); }
+    void leaveBehind(std::shared_ptr<FileInfoNode> file, const QString& reason) {
+        arrFileNotTrashed.push_back({std::move(file), reason});
+    }
 };
 
 class RevealRecorder : public FileRevealer {
@@ -30,8 +33,10 @@ TEST_F(ResultsTest, NotTrashedSheetListsRevealsAndLeadsOnWhenClosed) {
     FileRevealer::setCurrent(recorder);
     ControllerWithLeftovers view;
     view.show();
-    view.leaveBehind(makeFile("locked.txt", 10, CategoryDocuments, {}, "/srv/share"));
-    view.leaveBehind(makeFile("busy.mov", 10, CategoryVideos, {}, "/media/disk"));
+    view.leaveBehind(makeFile("locked.txt", 10, CategoryDocuments, {}, "/srv/share"),
+                     "Permission denied");
+    view.leaveBehind(makeFile("busy.mov", 10, CategoryVideos, {}, "/media/disk"),
+                     "The file has changed since the scan.");
     QSignalSpy closed(&view, &DetailResultViewController::windowFileNotDeletedListClosed);
 
     view.showWindowFileNotDeletedList();
@@ -41,7 +46,23 @@ TEST_F(ResultsTest, NotTrashedSheetListsRevealsAndLeadsOnWhenClosed) {
     EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
     auto* table = sheet->findChild<QTableView*>("tvFileNotDeletedList");
     ASSERT_EQ(table->model()->rowCount(), 2);
-    EXPECT_EQ(table->model()->index(1, 0).data().toString(), "/media/disk/busy.mov");
+    const auto cell = [&](int row, int column, int role = Qt::DisplayRole) {
+        return table->model()->index(row, column).data(role).toString();
+    };
+    EXPECT_EQ(cell(0, NotTrashedTableModel::PathColumn), "/srv/share/locked.txt");
+    EXPECT_EQ(cell(0, NotTrashedTableModel::ReasonColumn), "Permission denied");
+    EXPECT_EQ(cell(1, NotTrashedTableModel::PathColumn), "/media/disk/busy.mov");
+    EXPECT_EQ(cell(1, NotTrashedTableModel::ReasonColumn), "The file has changed since the scan.");
+    EXPECT_EQ(cell(1, NotTrashedTableModel::ReasonColumn, Qt::ToolTipRole),
+              "The file has changed since the scan.");
+    // The reason is shown beside the path, not cut off.
+    const QRect reasonCell =
+        table->visualRect(table->model()->index(1, NotTrashedTableModel::ReasonColumn));
+    EXPECT_GT(reasonCell.left(),
+              table->visualRect(table->model()->index(1, NotTrashedTableModel::PathColumn)).left());
+    EXPECT_GE(reasonCell.width(),
+              table->fontMetrics().horizontalAdvance("The file has changed since the scan."));
+    EXPECT_FALSE(renderToPng(sheet, "not-trashed-list").isEmpty());
 
     emit table->clicked(table->model()->index(1, NotTrashedTableModel::RevealColumn));
     EXPECT_EQ(recorder->revealed, QStringList{"/media/disk/busy.mov"});

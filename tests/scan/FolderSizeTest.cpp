@@ -1,5 +1,7 @@
 #include "scan/FileInfoNode.h"
 
+#include "UnprivilegedScope.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -34,25 +36,6 @@ protected:
     QTemporaryDir dir;
 };
 
-// Runs file-system calls as an ordinary user while it lives, so that permissions apply
-// even when the tests run as root.
-class UnprivilegedScope {
-public:
-    explicit UnprivilegedScope(const QString& openUpTo) {
-        if (geteuid() != 0)
-            return;
-        chmod(QFile::encodeName(openUpTo).constData(), 0755);
-        dropped = seteuid(65534) == 0;
-    }
-    ~UnprivilegedScope() {
-        if (dropped && seteuid(0) != 0)
-            std::abort();
-    }
-    bool permissionsApply() const { return dropped || geteuid() != 0; }
-
-private:
-    bool dropped = false;
-};
 } // namespace
 
 TEST_F(FolderSizeTest, SumsEveryNonDirectoryEntryHiddenOnesIncluded) {
@@ -93,7 +76,7 @@ TEST_F(FolderSizeTest, UnreadableSubfolderCountsZeroAndTheRestIsSummed) {
     ASSERT_EQ(chmod(QFile::encodeName(dir.filePath("bundle/locked")).constData(), 0), 0);
     qint64 size = 0;
     {
-        UnprivilegedScope scope(dir.path());
+        UnprivilegedScope scope([&] { chmod(QFile::encodeName(dir.path()).constData(), 0755); });
         if (!scope.permissionsApply())
             GTEST_SKIP() << "cannot give up root's permission to read everything";
         size = sizeOf("bundle");
