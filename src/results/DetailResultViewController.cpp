@@ -124,19 +124,21 @@ void DetailResultViewController::setUpTables() {
     ui->tvAllDupResult->setIconSize(QSize(20, 20));
     QHeaderView* groupHeader = ui->tvAllDupResult->horizontalHeader();
     groupHeader->setSectionResizeMode(GroupTableModel::NameColumn, QHeaderView::Stretch);
-    groupHeader->resizeSection(GroupTableModel::DescriptionColumn, 125);
-    groupHeader->resizeSection(GroupTableModel::MarkedColumn, 100);
+    groupHeader->setSectionResizeMode(GroupTableModel::DescriptionColumn,
+                                      QHeaderView::ResizeToContents);
+    groupHeader->setSectionResizeMode(GroupTableModel::MarkedColumn, QHeaderView::ResizeToContents);
     QHeaderView* fileHeader = ui->tvFileDupResult->horizontalHeader();
     fileHeader->resizeSection(FileTableModel::StateColumn, 28);
-    fileHeader->resizeSection(FileTableModel::NameColumn, 150);
+    fileHeader->resizeSection(FileTableModel::NameColumn, 110);
     fileHeader->setSectionResizeMode(FileTableModel::FolderColumn, QHeaderView::Stretch);
-    fileHeader->resizeSection(FileTableModel::DateColumn, 165);
-    fileHeader->resizeSection(FileTableModel::SizeColumn, 80);
+    fileHeader->setSectionResizeMode(FileTableModel::DateColumn, QHeaderView::ResizeToContents);
+    fileHeader->setSectionResizeMode(FileTableModel::SizeColumn, QHeaderView::ResizeToContents);
     fileHeader->resizeSection(FileTableModel::RevealColumn, 32);
     ui->splitView->setStretchFactor(0, 3);
-    ui->splitView->setStretchFactor(1, 4);
-    ui->splitView->setStretchFactor(2, 3);
-    ui->splitView->setSizes({380, 440, 300});
+    ui->splitView->setStretchFactor(1, 5);
+    ui->splitView->setStretchFactor(2, 2);
+    // The file table gets the most room: it has the most columns.
+    ui->splitView->setSizes({340, 450, 200});
 
     connect(ui->tvAllDupResult->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { groupSelectionChanged(current.row()); });
