@@ -21,12 +21,15 @@ FileStatus::Type typeOf(unsigned mode) {
 }
 } // namespace
 
+// In UTC: a local-time date costs a time-zone lookup (a stat of /etc/localtime) each time it
+// is made or read, once per date of every scanned file. The instant is the same; displays
+// convert with toLocalTime().
 QDateTime FileStatus::modDate() const {
-    return exists() ? QDateTime::fromMSecsSinceEpoch(modifiedNs / 1000000) : QDateTime();
+    return exists() ? QDateTime::fromMSecsSinceEpoch(modifiedNs / 1000000, Qt::UTC) : QDateTime();
 }
 
 QDateTime FileStatus::createDate() const {
-    return exists() ? QDateTime::fromMSecsSinceEpoch(createdNs / 1000000) : QDateTime();
+    return exists() ? QDateTime::fromMSecsSinceEpoch(createdNs / 1000000, Qt::UTC) : QDateTime();
 }
 
 FileStatus readFileStatus(const QByteArray& encodedPath) {

@@ -1,8 +1,12 @@
 #include "scan/ScanEngine.h"
 
+#include "scan/DirectoryReader.h"
+
 #include <QElapsedTimer>
 #include <QMutexLocker>
+#include <algorithm>
 #include <cstdlib>
+#include <thread>
 
 ScanEngine::ScanEngine(ScanOptions options) : options(std::move(options)) {}
 
@@ -52,6 +56,7 @@ void ScanEngine::parseAllPath() {
             continue;
         parsePathForFilesAndFolders(entry->filePath);
     }
+    directoryReader.reset();
     scanStatistics.walkMs = phase.restart();
 
     // Whether the walk ended or was aborted, the cache steps and the grouping run; after an
@@ -65,6 +70,11 @@ void ScanEngine::parseAllPath() {
     scanStatistics.filesHashed = filesHashed.load();
     scanStatistics.bytesHashed = bytesHashed.load();
     scanStatistics.bundlesHashed = bundlesHashed.load();
+}
+
+unsigned ScanEngine::scanThreadCount() {
+    constexpr unsigned maximumThreads = 8;
+    return std::clamp(std::thread::hardware_concurrency(), 1u, maximumThreads);
 }
 
 void ScanEngine::makeRegExDirPath() {

@@ -19,6 +19,7 @@
 #include <unordered_set>
 #include <vector>
 
+class DirectoryReader;
 struct FileStatus;
 
 // What a scan needs besides its list: taken when the scan starts, never changed while it runs.
@@ -104,9 +105,12 @@ private:
     void setCurrentPath(const QString& path);
     void groupRecord(const std::shared_ptr<FileInfoNode>& record, const QString& key);
     static RecordKind kindOf(const FileInfoNode& record);
+    // Threads that read directories or digest files at once.
+    static unsigned scanThreadCount();
 
     ScanOptions options;
     ExclusionMatcher predDirExclusion;
+    std::unique_ptr<DirectoryReader> directoryReader; // alive while folders are walked
     std::unordered_set<FileIdentity, FileIdentityHash> dictAllFilePath;
     QSet<QString> pathsWithoutStatus; // the guard for items whose status could not be read
     std::array<QHash<QString, DuplicateGroup*>, KindCount> dictMapMD5ToGroup;

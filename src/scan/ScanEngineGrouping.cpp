@@ -6,16 +6,9 @@
 
 #include <QElapsedTimer>
 #include <algorithm>
-#include <thread>
 
 namespace {
 constexpr size_t cacheBatchSize = 1000;
-constexpr unsigned maximumDigestThreads = 8;
-
-unsigned digestThreadCount() {
-    return std::clamp(std::thread::hardware_concurrency(), 1u, maximumDigestThreads);
-}
-
 // Records of one size, a run of the list sorted by size.
 struct Bucket {
     size_t begin;
@@ -85,7 +78,7 @@ void ScanEngine::filterNodesWithSizeAndMd5() {
             jobs.push_back(std::move(job));
         }
     }
-    ParallelDigester digester(std::move(jobs), abortMe, digestThreadCount());
+    ParallelDigester digester(std::move(jobs), abortMe, scanThreadCount());
 
     std::vector<FileInfoNode*> batch;
     size_t jobIndex = 0;

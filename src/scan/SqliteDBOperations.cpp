@@ -137,24 +137,28 @@ void SqliteDBOperations::fetchHashInfoFromDbPath(
     Connection connection(dbPath);
     if (!connection.isOpen())
         return;
+    // The lookups go all over the path index; pages read once are kept for the rest of them.
+    connection.run("PRAGMA cache_size=-32768");
     // Columns 0, 1, 3, 4 and 7 are the path, modification time, digest, creation time and
     // size; column 2 is the record the row belongs to, and 5 and 6 only hold those places.
-    // tempTable is walked first so every scanned path costs one lookup in the path index.
+    // tempTable is walked first so every scanned path costs one lookup by path.
     Statement query(connection, "SELECT h.filePath, h.modDate, t.rowid, h.fileMd5, h.creationDate, "
-                                "t.modDate, h.rowid, h.fileSize "
+                                "NULL, NULL, h.fileSize "
                                 "FROM tempTable AS t CROSS JOIN hashTable AS h "
                                 "ON h.filePath = t.filePath AND h.modDate = t.modDate");
     if (!query.isPrepared())
         return;
+    dictHashInfo.reserve(qsizetype(records.size()));
     while (sqlite3_step(query.handle()) == SQLITE_ROW) {
         const sqlite3_int64 index = sqlite3_column_int64(query.handle(), 2);
         if (index < 0 || quint64(index) >= records.size())
             continue;
+        // The rowid says which record a row is for; the path makes sure of it.
         const QString& path = records[size_t(index)]->filePath;
         if (!QAnyStringView::equal(query.textColumn(0), path))
             continue;
         // Bundle keys are never reused, so only single-file digests are kept.
-        const auto digest = md5FromText(query.textColumn(3).toString());
+        const auto digest = md5FromText(query.textColumn(3));
         if (!digest)
             continue;
         HashInfo entry;
