@@ -81,6 +81,7 @@ DigestResult calculateFileMD5(int directoryFd, const char* name,
     stream.start();
     if (abortFlag.load(std::memory_order_relaxed))
         return {std::nullopt, true};
+    qint64 total = 0;
     for (;;) {
         const ssize_t count = read(file.get(), stream.block(), blockSize);
         if (count < 0) {
@@ -93,6 +94,11 @@ DigestResult calculateFileMD5(int directoryFd, const char* name,
         stream.add(stream.block(), size_t(count));
         if (abortFlag.load(std::memory_order_relaxed))
             return {std::nullopt, true};
+        total += count;
+        // A short read that reaches the size the file had when opened is its end: the read
+        // that would return nothing is saved, one system call per file.
+        if (size_t(count) < blockSize && total == status.st_size)
+            return {stream.finish(), false};
     }
 }
 

@@ -8,18 +8,22 @@
 #include <QFile>
 #include <fcntl.h>
 
-ParallelDigester::ParallelDigester(std::vector<Job> jobList, const std::atomic<bool>& abortFlag,
-                                   unsigned threadCount)
-    : jobs(std::move(jobList)), results(new Result[jobs.size()]), abortFlag(abortFlag) {
-    size_t toDigest = 0;
-    for (size_t index = 0; index < jobs.size(); ++index) {
-        if (jobs[index].isKnown) {
-            results[index].key = std::move(jobs[index].knownKey);
-            results[index].ready.store(true);
-        } else {
-            ++toDigest;
-        }
-    }
+ParallelDigester::ParallelDigester(size_t capacity, const std::atomic<bool>& abortFlag)
+    : jobs(new Job[capacity]), abortFlag(abortFlag) {}
+
+void ParallelDigester::add(FileInfoNode* record) {
+    jobs[jobCount++].record = record;
+    ++toDigest;
+}
+
+void ParallelDigester::addKnown(FileInfoNode* record, QString key) {
+    Job& job = jobs[jobCount++];
+    job.record = record;
+    job.key = std::move(key);
+    job.ready.store(true, std::memory_order_relaxed);
+}
+
+void ParallelDigester::start(unsigned threadCount) {
     threadCount = unsigned(std::min<size_t>(threadCount, toDigest));
     threads.reserve(threadCount);
     for (unsigned i = 0; i < threadCount; ++i)
@@ -32,23 +36,23 @@ ParallelDigester::~ParallelDigester() {
 }
 
 QString ParallelDigester::takeKey(size_t index) {
-    Result& slot = results[index];
-    slot.ready.wait(false, std::memory_order_acquire);
-    return std::move(slot.key);
+    Job& job = jobs[index];
+    job.ready.wait(false, std::memory_order_acquire);
+    return std::move(job.key);
 }
 
 void ParallelDigester::work() {
     for (;;) {
         const size_t index = nextJob.fetch_add(1, std::memory_order_relaxed);
-        if (index >= jobs.size())
+        if (index >= jobCount)
             return;
-        Result& slot = results[index];
-        if (slot.ready.load(std::memory_order_relaxed))
+        Job& job = jobs[index];
+        if (job.ready.load(std::memory_order_relaxed))
             continue;
         if (!abortFlag.load(std::memory_order_relaxed))
-            slot.key = keyOf(*jobs[index].record);
-        slot.ready.store(true, std::memory_order_release);
-        slot.ready.notify_one();
+            job.key = keyOf(*job.record);
+        job.ready.store(true, std::memory_order_release);
+        job.ready.notify_one();
     }
 }
 

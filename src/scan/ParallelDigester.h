@@ -15,19 +15,19 @@ class FileInfoNode;
 // without a key. The threads are joined before the object is gone.
 class ParallelDigester {
 public:
-    struct Job {
-        FileInfoNode* record = nullptr;
-        QString knownKey; // used as it is when `isKnown`
-        bool isKnown = false;
-    };
-
-    ParallelDigester(std::vector<Job> jobs, const std::atomic<bool>& abortFlag,
-                     unsigned threadCount);
+    // Room for `jobCount` records, added in the order their keys will be taken.
+    ParallelDigester(size_t jobCount, const std::atomic<bool>& abortFlag);
     ~ParallelDigester();
     ParallelDigester(const ParallelDigester&) = delete;
     ParallelDigester& operator=(const ParallelDigester&) = delete;
 
-    // Waits for the key of job `index` (a null text when there is none) and hands it over;
+    // A record to digest, or one whose key is known already.
+    void add(FileInfoNode* record);
+    void addKnown(FileInfoNode* record, QString key);
+    // Starts digesting the records added so far.
+    void start(unsigned threadCount);
+
+    // Waits for the key of record `index` (a null text when there is none) and hands it over;
     // each index is taken once.
     QString takeKey(size_t index);
 
@@ -36,7 +36,8 @@ public:
     quint64 bundlesHashed() const { return bundlesRead.load(); }
 
 private:
-    struct Result {
+    struct Job {
+        FileInfoNode* record = nullptr;
         QString key;
         std::atomic<bool> ready{false};
     };
@@ -44,8 +45,9 @@ private:
     void work();
     QString keyOf(const FileInfoNode& record);
 
-    std::vector<Job> jobs;
-    std::unique_ptr<Result[]> results;
+    std::unique_ptr<Job[]> jobs;
+    size_t jobCount = 0;
+    size_t toDigest = 0;
     const std::atomic<bool>& abortFlag;
     std::atomic<size_t> nextJob{0};
     std::atomic<quint64> filesRead{0};

@@ -57,6 +57,9 @@ void ScanEngine::parseAllPath() {
         parsePathForFilesAndFolders(entry->filePath);
     }
     directoryReader.reset();
+    // The guard is needed only while records are made; its memory goes to the grouping.
+    dictAllFilePath = {};
+    pathsWithoutStatus = {};
     scanStatistics.walkMs = phase.restart();
 
     // Whether the walk ended or was aborted, the cache steps and the grouping run; after an

@@ -27,24 +27,25 @@ void ScanEngine::filterNodesWithSizeAndMd5() {
     QElapsedTimer timer;
     timer.start();
     quint64 totalBytes = 0;
-    // Indices into arrFileNodes, sorted by size: the buckets are runs of equal size.
-    std::vector<quint32> bySize;
+    // Sizes with indices into arrFileNodes, sorted so the buckets are runs of equal size:
+    // largest first, so the long digests start early and the threads finish together, and
+    // within a size in the order the records were found. The sizes are copied so the sort
+    // does not chase every record.
+    std::vector<std::pair<quint64, quint32>> bySize;
     bySize.reserve(arrFileNodes.size());
     for (quint32 index = 0; index < arrFileNodes.size(); ++index) {
         totalBytes += arrFileNodes[index]->fileSize;
         if (abortMe.load())
             return;
-        bySize.push_back(index);
+        bySize.emplace_back(arrFileNodes[index]->fileSize, index);
     }
-    const auto sizeAt = [this](quint32 index) { return arrFileNodes[index]->fileSize; };
-    // Largest sizes first, so the long digests start early and the threads finish together;
-    // within a size the records keep the order they were found in.
-    std::stable_sort(bySize.begin(), bySize.end(),
-                     [&](quint32 a, quint32 b) { return sizeAt(a) > sizeAt(b); });
+    std::sort(bySize.begin(), bySize.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
     std::vector<Bucket> buckets;
     for (size_t begin = 0; begin < bySize.size();) {
         size_t end = begin + 1;
-        while (end < bySize.size() && sizeAt(bySize[end]) == sizeAt(bySize[begin]))
+        while (end < bySize.size() && bySize[end].first == bySize[begin].first)
             ++end;
         buckets.push_back({begin, end});
         begin = end;
@@ -57,28 +58,33 @@ void ScanEngine::filterNodesWithSizeAndMd5() {
 
     // Keys that need no read are settled up front; the others are digested ahead of the
     // sequential pass below, which alone changes records, groups, counters and the cache.
-    std::vector<ParallelDigester::Job> jobs;
+    size_t jobCount = 0;
+    for (const Bucket& bucket : buckets)
+        jobCount += bucket.size() >= 2 ? bucket.size() : 0;
+    ParallelDigester digester(jobCount, abortMe);
     for (const Bucket& bucket : buckets) {
         if (bucket.size() < 2)
             continue;
         for (size_t i = bucket.begin; i < bucket.end; ++i) {
-            FileInfoNode* record = arrFileNodes[bySize[i]].get();
-            ParallelDigester::Job job{record, QString(), false};
+            FileInfoNode* record = arrFileNodes[bySize[i].second].get();
             if (record->isMd5Calucaluted) {
-                job = {record, record->md5, true};
-            } else if (kindOf(*record) == KindFile) {
+                digester.addKnown(record, record->md5);
+                continue;
+            }
+            if (kindOf(*record) == KindFile) {
                 // Only a plain file's digest is reused, and only while its size and
                 // modification time are still the ones it was computed with.
                 const auto cached = dictHashInfo.constFind(record->filePath);
                 if (cached != dictHashInfo.cend() && cached->matches(*record)) {
-                    job = {record, md5Text(cached->fileMd5), true};
+                    digester.addKnown(record, md5Text(cached->fileMd5));
                     ++scanStatistics.cacheHits;
+                    continue;
                 }
             }
-            jobs.push_back(std::move(job));
+            digester.add(record);
         }
     }
-    ParallelDigester digester(std::move(jobs), abortMe, scanThreadCount());
+    digester.start(scanThreadCount());
 
     std::vector<FileInfoNode*> batch;
     size_t jobIndex = 0;
@@ -86,11 +92,11 @@ void ScanEngine::filterNodesWithSizeAndMd5() {
         if (abortMe.load())
             break;
         if (bucket.size() < 2) {
-            setCurrentPath(arrFileNodes[bySize[bucket.begin]]->filePath);
+            setCurrentPath(arrFileNodes[bySize[bucket.begin].second]->filePath);
             continue;
         }
         for (size_t i = bucket.begin; i < bucket.end; ++i) {
-            const std::shared_ptr<FileInfoNode>& record = arrFileNodes[bySize[i]];
+            const std::shared_ptr<FileInfoNode>& record = arrFileNodes[bySize[i].second];
             setCurrentPath(record->filePath);
             if (abortMe.load())
                 break;
