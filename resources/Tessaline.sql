@@ -9,6 +9,15 @@ CREATE TABLE hashTable (
     creationDate REAL NOT NULL DEFAULT 0,
     modDate REAL NOT NULL DEFAULT 0
 ) WITHOUT ROWID;
+-- pendingHashes: rows written during a scan, in batches; moved into hashTable when the
+-- scan's grouping ends (or before the next scan reads the cache).
+CREATE TABLE pendingHashes (
+    filePath TEXT NOT NULL,
+    fileMd5 TEXT NOT NULL,
+    fileSize INTEGER NOT NULL,
+    creationDate REAL NOT NULL DEFAULT 0,
+    modDate REAL NOT NULL DEFAULT 0
+);
 -- tempTable: the paths of the current scan with their modification times.
 CREATE TABLE tempTable (
     filePath TEXT NOT NULL,

@@ -73,9 +73,14 @@ public:
     // Buckets the records by size and groups those of shared sizes by their digests.
     void filterNodesWithSizeAndMd5();
     // Adds the digests of `records` to the cache, creating it from the template when missing.
+    // Runs on the grouping's writer thread, which only reads the records and dictHashInfo.
     void writeHashToFile(const std::vector<FileInfoNode*>& records);
 
-    // Called on the scan thread after each record of a shared size has been grouped.
+    // Moves the digests written by the batches into the cache's path-ordered table.
+    void mergeCacheWrites();
+
+    // Called on the scan thread after each record of a shared size has been grouped (its
+    // batch may still be on its way to the cache).
     std::function<void(const FileInfoNode&)> onRecordGrouped;
 
     std::vector<std::shared_ptr<FilePathNode>> arrPathNodes; // set before parseAllPath

@@ -1,11 +1,13 @@
 #include "scan/ScanEngine.h"
 
+#include "scan/BatchWriter.h"
 #include "scan/CommonFuncs.h"
 #include "scan/ParallelDigester.h"
 #include "scan/ScanLog.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr size_t cacheBatchSize = 1000;
@@ -86,7 +88,10 @@ void ScanEngine::filterNodesWithSizeAndMd5() {
     }
     digester.start(scanThreadCount());
 
-    std::vector<FileInfoNode*> batch;
+    // Writing a batch costs about as much as digesting it; it is done beside the digests.
+    BatchWriter cacheWriter(
+        [this](const BatchWriter::Batch& records) { writeHashToFile(records); });
+    BatchWriter::Batch batch;
     size_t jobIndex = 0;
     for (const Bucket& bucket : buckets) {
         if (abortMe.load())
@@ -106,15 +111,20 @@ void ScanEngine::filterNodesWithSizeAndMd5() {
                 groupRecord(record, key);
             batch.push_back(record.get());
             if (batch.size() == cacheBatchSize) {
-                writeHashToFile(batch);
-                batch.clear();
+                cacheWriter.hand(std::exchange(batch, {}));
+                ++scanStatistics.cacheBatches;
             }
             if (onRecordGrouped)
                 onRecordGrouped(*record);
         }
     }
-    if (!batch.empty())
-        writeHashToFile(batch);
+    if (!batch.empty()) {
+        cacheWriter.hand(std::move(batch));
+        ++scanStatistics.cacheBatches;
+    }
+    cacheWriter.finish();
+    if (scanStatistics.cacheBatches > 0)
+        mergeCacheWrites();
     filesHashed += digester.filesHashed();
     bytesHashed += digester.bytesHashed();
     bundlesHashed += digester.bundlesHashed();

@@ -83,7 +83,7 @@ void SqliteDBOperations::insertDataInTable(const QString& dbPath,
         return;
     connection.run("BEGIN TRANSACTION");
     {
-        Statement insert(connection, "INSERT OR REPLACE INTO hashTable "
+        Statement insert(connection, "INSERT INTO pendingHashes "
                                      "(fileMd5, filePath, fileSize, creationDate, modDate) "
                                      "VALUES (?1, ?2, ?3, ?4, ?5)");
         for (const FileInfoNode* record : records) {
@@ -168,6 +168,22 @@ void SqliteDBOperations::fetchHashInfoFromDbPath(
         entry.creationDate = loadedTime(sqlite3_column_double(query.handle(), 4));
         dictHashInfo.insert(path, entry);
     }
+}
+
+void SqliteDBOperations::mergePendingHashes(const QString& dbPath) {
+    Connection connection(dbPath);
+    if (!connection.isOpen())
+        return;
+    connection.run("PRAGMA cache_size=-32768");
+    connection.run("BEGIN TRANSACTION");
+    // In path order each page of hashTable is changed once; for a path written twice the
+    // later row wins.
+    connection.run("INSERT OR REPLACE INTO hashTable "
+                   "(filePath, fileMd5, fileSize, creationDate, modDate) "
+                   "SELECT filePath, fileMd5, fileSize, creationDate, modDate "
+                   "FROM pendingHashes ORDER BY filePath, rowid");
+    connection.run("DELETE FROM pendingHashes");
+    connection.run("COMMIT TRANSACTION");
 }
 
 void SqliteDBOperations::deleteRecordsFromTable(const QString& dbPath) {
