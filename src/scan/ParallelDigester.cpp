@@ -6,57 +6,66 @@
 #include "scan/FileInfoNode.h"
 
 #include <QFile>
+#include <algorithm>
 #include <fcntl.h>
 
-ParallelDigester::ParallelDigester(size_t capacity, const std::atomic<bool>& abortFlag)
-    : jobs(new Job[capacity]), abortFlag(abortFlag) {}
+namespace {
+// How far the threads may run ahead of the caller: enough to keep them busy behind a large
+// file, small enough to be a constant.
+constexpr quint32 window = 4096;
+} // namespace
 
-void ParallelDigester::add(FileInfoNode* record) {
-    jobs[jobCount++].record = record;
-    ++toDigest;
-}
-
-void ParallelDigester::addKnown(FileInfoNode* record, QString key) {
-    Job& job = jobs[jobCount++];
-    job.record = record;
-    job.key = std::move(key);
-    job.ready.store(true, std::memory_order_relaxed);
-}
-
-void ParallelDigester::start(unsigned threadCount) {
-    threadCount = unsigned(std::min<size_t>(threadCount, toDigest));
+ParallelDigester::ParallelDigester(std::vector<FileInfoNode*> recordList, KnownKey knownKey,
+                                   const std::atomic<bool>& abortFlag, unsigned threadCount)
+    : records(std::move(recordList)), knownKey(std::move(knownKey)), abortFlag(abortFlag),
+      ring(new Slot[window]) {
+    threadCount = unsigned(std::min<size_t>(threadCount, records.size()));
     threads.reserve(threadCount);
     for (unsigned i = 0; i < threadCount; ++i)
         threads.emplace_back([this] { work(); });
 }
 
 ParallelDigester::~ParallelDigester() {
+    // Threads waiting for room behind records that will never be taken are let go.
+    taken.store(quint32(records.size()), std::memory_order_release);
+    taken.notify_all();
     for (std::jthread& thread : threads)
         thread.join();
 }
 
 QString ParallelDigester::takeKey(size_t index) {
-    Job& job = jobs[index];
-    job.ready.wait(false, std::memory_order_acquire);
-    return std::move(job.key);
+    Slot& slot = ring[index % window];
+    const quint32 wanted = quint32(index) + 1;
+    for (quint32 filled = slot.filledFor.load(std::memory_order_acquire); filled != wanted;
+         filled = slot.filledFor.load(std::memory_order_acquire))
+        slot.filledFor.wait(filled, std::memory_order_acquire);
+    QString key = std::move(slot.key);
+    taken.store(wanted, std::memory_order_release);
+    taken.notify_all();
+    return key;
 }
 
 void ParallelDigester::work() {
     for (;;) {
-        const size_t index = nextJob.fetch_add(1, std::memory_order_relaxed);
-        if (index >= jobCount)
+        const size_t index = nextRecord.fetch_add(1, std::memory_order_relaxed);
+        if (index >= records.size())
             return;
-        Job& job = jobs[index];
-        if (job.ready.load(std::memory_order_relaxed))
-            continue;
+        // Wait for the slot's previous record to be taken.
+        for (quint32 done = taken.load(std::memory_order_acquire); index >= done + window;
+             done = taken.load(std::memory_order_acquire))
+            taken.wait(done, std::memory_order_acquire);
+        Slot& slot = ring[index % window];
         if (!abortFlag.load(std::memory_order_relaxed))
-            job.key = keyOf(*job.record);
-        job.ready.store(true, std::memory_order_release);
-        job.ready.notify_one();
+            slot.key = keyOf(*records[index]);
+        slot.filledFor.store(quint32(index) + 1, std::memory_order_release);
+        slot.filledFor.notify_all();
     }
 }
 
 QString ParallelDigester::keyOf(const FileInfoNode& record) {
+    QString known = knownKey(record);
+    if (!known.isNull())
+        return known;
     if (record.isDirectory) {
         bundlesRead.fetch_add(1, std::memory_order_relaxed);
         return calculateMd5ForPackageFile(record.filePath, abortFlag);

@@ -58,35 +58,27 @@ void ScanEngine::filterNodesWithSizeAndMd5() {
                 .arg(getTimeSpan(sizeStepSeconds)));
     timer.restart();
 
-    // Keys that need no read are settled up front; the others are digested ahead of the
-    // sequential pass below, which alone changes records, groups, counters and the cache.
-    size_t jobCount = 0;
+    // Keys are computed ahead of the sequential pass below, which alone changes records,
+    // groups, counters and the cache.
+    std::vector<FileInfoNode*> toDigest;
     for (const Bucket& bucket : buckets)
-        jobCount += bucket.size() >= 2 ? bucket.size() : 0;
-    ParallelDigester digester(jobCount, abortMe);
-    for (const Bucket& bucket : buckets) {
-        if (bucket.size() < 2)
-            continue;
-        for (size_t i = bucket.begin; i < bucket.end; ++i) {
-            FileInfoNode* record = arrFileNodes[bySize[i].second].get();
-            if (record->isMd5Calucaluted) {
-                digester.addKnown(record, record->md5);
-                continue;
-            }
-            if (kindOf(*record) == KindFile) {
-                // Only a plain file's digest is reused, and only while its size and
-                // modification time are still the ones it was computed with.
-                const auto cached = dictHashInfo.constFind(record->filePath);
-                if (cached != dictHashInfo.cend() && cached->matches(*record)) {
-                    digester.addKnown(record, md5Text(cached->fileMd5));
-                    ++scanStatistics.cacheHits;
-                    continue;
-                }
-            }
-            digester.add(record);
-        }
-    }
-    digester.start(scanThreadCount());
+        for (size_t i = bucket.begin; bucket.size() >= 2 && i < bucket.end; ++i)
+            toDigest.push_back(arrFileNodes[bySize[i].second].get());
+    std::atomic<quint64> cacheHits{0};
+    const auto knownKey = [this, &cacheHits](const FileInfoNode& record) {
+        if (record.isMd5Calucaluted)
+            return record.md5;
+        if (kindOf(record) != KindFile)
+            return QString();
+        // Only a plain file's digest is reused, and only while its size and modification
+        // time are still the ones it was computed with.
+        const auto cached = dictHashInfo.constFind(record.filePath);
+        if (cached == dictHashInfo.cend() || !cached->matches(record))
+            return QString();
+        cacheHits.fetch_add(1, std::memory_order_relaxed);
+        return md5Text(cached->fileMd5);
+    };
+    ParallelDigester digester(std::move(toDigest), knownKey, abortMe, scanThreadCount());
 
     // Writing a batch costs about as much as digesting it; it is done beside the digests.
     BatchWriter cacheWriter(
@@ -117,6 +109,10 @@ void ScanEngine::filterNodesWithSizeAndMd5() {
             if (onRecordGrouped)
                 onRecordGrouped(*record);
         }
+        // A file's or a link's digest implies its size, so its key never comes back in
+        // another bucket; only bundle keys, whose sizes also count hidden members, may.
+        dictMapMD5ToGroup[KindFile].clear();
+        dictMapMD5ToGroup[KindLink].clear();
     }
     if (!batch.empty()) {
         cacheWriter.hand(std::move(batch));
@@ -128,6 +124,7 @@ void ScanEngine::filterNodesWithSizeAndMd5() {
     filesHashed += digester.filesHashed();
     bytesHashed += digester.bytesHashed();
     bundlesHashed += digester.bundlesHashed();
+    scanStatistics.cacheHits += cacheHits.load();
     scanLog(QStringLiteral("Time Calculation in grouping with Md5 %1")
                 .arg(getTimeSpan(sizeStepSeconds + timer.elapsed() / 1000)));
 }
