@@ -3,7 +3,9 @@
 
     gen_tree.py small DEST [--files N]   many small files (all >= 10 KiB), most sizes shared
     gen_tree.py mixed DEST               ~2.5 GB: copies, near-copies, odd names, large files
-    gen_tree.py tiny DEST --files N      N files of 1-200 bytes, for memory per record
+    gen_tree.py tiny DEST --files N      N files of 1-200 bytes (every one digested), and
+    gen_tree.py sparse DEST --files N    N sparse files of 10 KiB-1 GB (almost every size
+                                         unique: nothing digested), for memory per record
 
 Every file the duplicate finders compare is at least 10 KiB (except in "tiny"), so all tools
 see the same files without size options. No links, hard links, hidden names or package
@@ -139,10 +141,18 @@ def generate_tiny(dest, files, rng):
         write(os.path.join(folder, "x%07d" % i), rng.randbytes(size))
 
 
+def generate_sparse(dest, files, rng):
+    for i in range(files):
+        folder = os.path.join(dest, "m%03d" % (i % 500))
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "x%07d" % i), "wb") as f:
+            f.truncate(10 * KIB + rng.randrange(1 << 30))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("kind", choices=["small", "mixed", "tiny"])
+    parser.add_argument("kind", choices=["small", "mixed", "tiny", "sparse"])
     parser.add_argument("dest")
     parser.add_argument("--files", type=int, default=100000)
     parser.add_argument("--seed", type=int, default=20261214)
@@ -155,8 +165,10 @@ def main():
         generate_small(args.dest, args.files, rng)
     elif args.kind == "mixed":
         generate_mixed(args.dest, rng)
-    else:
+    elif args.kind == "tiny":
         generate_tiny(args.dest, args.files, rng)
+    else:
+        generate_sparse(args.dest, args.files, rng)
 
 
 if __name__ == "__main__":

@@ -88,27 +88,25 @@ compare_tree() {
 }
 
 memory_per_record() {
-    local small large rss_empty rss_small rss_large
-    small=$(make_tree tiny 100000)
-    large=$(make_tree tiny 400000)
+    local kind small large rss_empty rss_small rss_large
     mkdir -p "$work/empty"
-    for tree in "$work/empty" "$small" "$large"; do
-        warm_page_cache "$tree"
-    done
-    for cache in no-cache warm-cache; do
-        local options=(--no-cache)
-        [ $cache = warm-cache ] && options=(--cache "$work/out/memory-cache.db")
-        rm -f "$work/out/memory-cache.db"
-        for tree in "$small" "$large"; do # fill the cache, so the measured runs read it
-            [ $cache = warm-cache ] && "$scan" --min-size 1 "${options[@]}" "$tree" >/dev/null 2>&1
+    for kind in tiny sparse; do
+        small=$(make_tree $kind 100000)
+        large=$(make_tree $kind 400000)
+        for cache in no-cache warm-cache; do
+            local options=(--no-cache)
+            [ $cache = warm-cache ] && options=(--cache "$work/out/memory-cache.db")
+            rm -f "$work/out/memory-cache.db"
+            for tree in "$small" "$large"; do # fill the cache, so the measured runs read it
+                [ $cache = warm-cache ] && "$scan" --min-size 1 "${options[@]}" "$tree" >/dev/null 2>&1
+            done
+            rss_empty=$(measure mem-empty "$work/out/mem.txt" ":" "$scan" --min-size 1 "${options[@]}" "$work/empty" | cut -d' ' -f3)
+            rss_small=$(measure mem-100k "$work/out/mem.txt" ":" "$scan" --min-size 1 "${options[@]}" "$small" | cut -d' ' -f3)
+            rss_large=$(measure mem-400k "$work/out/mem.txt" ":" "$scan" --min-size 1 "${options[@]}" "$large" | cut -d' ' -f3)
+            awk -v e="$rss_empty" -v s="$rss_small" -v l="$rss_large" -v c="$kind $cache" 'BEGIN{
+                printf "%-18s peak RSS: empty %.1f MB, 100k %.1f MB, 400k %.1f MB; bytes per record above start-up: %.0f at 100k, %.0f at 400k, slope %.0f\n",
+                    c, e/1024, s/1024, l/1024, (s-e)*1024/100000, (l-e)*1024/400000, (l-s)*1024/300000 }'
         done
-        rss_empty=$(measure mem-empty "$work/out/mem.txt" ":" "$scan" --min-size 1 "${options[@]}" "$work/empty" | cut -d' ' -f3)
-        rss_small=$(measure mem-100k "$work/out/mem.txt" ":" "$scan" --min-size 1 "${options[@]}" "$small" | cut -d' ' -f3)
-        rss_large=$(measure mem-400k "$work/out/mem.txt" ":" "$scan" --min-size 1 "${options[@]}" "$large" | cut -d' ' -f3)
-        awk -v e="$rss_empty" -v s="$rss_small" -v l="$rss_large" -v c="$cache" 'BEGIN{
-            printf "%s: peak RSS empty %.1f MB, 100k %.1f MB, 400k %.1f MB\n", c, e/1024, s/1024, l/1024
-            printf "%s: bytes per record above start-up: %.0f at 100k, %.0f at 400k, slope %.0f\n",
-                c, (s-e)*1024/100000, (l-e)*1024/400000, (l-s)*1024/300000 }'
     done
 }
 

@@ -37,7 +37,7 @@ bool isWalkedFolder(const DirectoryEntry& entry) {
 
 DirectoryReader::DirectoryReader(const ExclusionMatcher& exclusions,
                                  const std::atomic<bool>& abortFlag, unsigned threadCount)
-    : exclusions(exclusions), abortFlag(abortFlag) {
+    : exclusions(exclusions.independentCopy()), abortFlag(abortFlag) {
     threads.reserve(threadCount);
     for (unsigned i = 0; i < threadCount; ++i)
         threads.emplace_back([this] { work(); });
@@ -63,7 +63,7 @@ std::vector<DirectoryEntry> DirectoryReader::list(const QString& folderPath) {
         else
             listings.insert(folderPath, Listing{State::Reading, {}});
         lock.unlock();
-        finish(folderPath, read(folderPath));
+        finish(folderPath, read(folderPath, exclusions));
         lock.lock();
     }
     listingDone.wait(lock, [&] {
@@ -113,6 +113,8 @@ void DirectoryReader::queueSubfolders(const std::vector<DirectoryEntry>& entries
 }
 
 void DirectoryReader::work() {
+    // A compiled expression is not shared between threads.
+    const ExclusionMatcher ownExclusions = exclusions.independentCopy();
     for (;;) {
         QString folderPath;
         {
@@ -133,11 +135,13 @@ void DirectoryReader::work() {
                 workAvailable.wait(lock);
             }
         }
-        finish(folderPath, abortFlag.load() ? std::vector<DirectoryEntry>() : read(folderPath));
+        finish(folderPath,
+               abortFlag.load() ? std::vector<DirectoryEntry>() : read(folderPath, ownExclusions));
     }
 }
 
-std::vector<DirectoryEntry> DirectoryReader::read(const QString& folderPath) const {
+std::vector<DirectoryEntry> DirectoryReader::read(const QString& folderPath,
+                                                  const ExclusionMatcher& exclusions) const {
     std::vector<DirectoryEntry> entries;
     const int fd = open(QFile::encodeName(folderPath).constData(),
                         O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FileStatus.h"
+#include "scan/ExclusionMatcher.h"
 
 #include <QHash>
 #include <QString>
@@ -9,8 +10,6 @@
 #include <mutex>
 #include <thread>
 #include <vector>
-
-class ExclusionMatcher;
 
 // One entry of a folder as the walk sees it.
 struct DirectoryEntry {
@@ -44,13 +43,14 @@ private:
         std::vector<DirectoryEntry> entries;
     };
 
-    std::vector<DirectoryEntry> read(const QString& folderPath) const;
+    std::vector<DirectoryEntry> read(const QString& folderPath,
+                                     const ExclusionMatcher& exclusions) const;
     // Queues the subfolders of a listing for reading ahead, the first on top.
     void queueSubfolders(const std::vector<DirectoryEntry>& entries);
     void finish(const QString& folderPath, std::vector<DirectoryEntry> entries);
     void work();
 
-    const ExclusionMatcher& exclusions;
+    const ExclusionMatcher exclusions; // the walk's own; each thread makes another
     const std::atomic<bool>& abortFlag;
     std::mutex mutex;
     std::condition_variable listingDone;   // wakes the walk

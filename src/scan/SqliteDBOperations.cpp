@@ -148,7 +148,6 @@ void SqliteDBOperations::fetchHashInfoFromDbPath(
                                 "ON h.filePath = t.filePath AND h.modDate = t.modDate");
     if (!query.isPrepared())
         return;
-    dictHashInfo.reserve(qsizetype(records.size()));
     while (sqlite3_step(query.handle()) == SQLITE_ROW) {
         const sqlite3_int64 index = sqlite3_column_int64(query.handle(), 2);
         if (index < 0 || quint64(index) >= records.size())
