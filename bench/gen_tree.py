@@ -4,8 +4,8 @@
     gen_tree.py small DEST [--files N]   many small files (all >= 10 KiB), most sizes shared
     gen_tree.py mixed DEST               ~2.5 GB: copies, near-copies, odd names, large files
     gen_tree.py tiny DEST --files N      N files of 1-200 bytes (every one digested), and
-    gen_tree.py sparse DEST --files N    N sparse files of 10 KiB-1 GB (almost every size
-                                         unique: nothing digested), for memory per record
+    gen_tree.py sparse DEST --files N    N sparse files of 10 KiB-1 GB, every size unique
+                                         (nothing digested), for memory per record
 
 Every file the duplicate finders compare is at least 10 KiB (except in "tiny"), so all tools
 see the same files without size options. No links, hard links, hidden names or package
@@ -146,7 +146,8 @@ def generate_sparse(dest, files, rng):
         folder = os.path.join(dest, "m%03d" % (i % 500))
         os.makedirs(folder, exist_ok=True)
         with open(os.path.join(folder, "x%07d" % i), "wb") as f:
-            f.truncate(10 * KIB + rng.randrange(1 << 30))
+            # An odd multiplier permutes the numbers below 2**30: every size is unique.
+            f.truncate(10 * KIB + (i * 2654435761) % (1 << 30))
 
 
 def main():

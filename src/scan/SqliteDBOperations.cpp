@@ -138,7 +138,7 @@ void SqliteDBOperations::fetchHashInfoFromDbPath(
     if (!connection.isOpen())
         return;
     // The lookups go all over the path index; pages read once are kept for the rest of them.
-    connection.run("PRAGMA cache_size=-32768");
+    connection.run("PRAGMA cache_size=-8192");
     // Columns 0, 1, 3, 4 and 7 are the path, modification time, digest, creation time and
     // size; column 2 is the record the row belongs to, and 5 and 6 only hold those places.
     // tempTable is walked first so every scanned path costs one lookup by path.
@@ -173,7 +173,7 @@ void SqliteDBOperations::mergePendingHashes(const QString& dbPath) {
     Connection connection(dbPath);
     if (!connection.isOpen())
         return;
-    connection.run("PRAGMA cache_size=-32768");
+    connection.run("PRAGMA cache_size=-8192");
     connection.run("BEGIN TRANSACTION");
     // In path order each page of hashTable is changed once; for a path written twice the
     // later row wins.
