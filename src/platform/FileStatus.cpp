@@ -39,7 +39,8 @@ FileStatus readFileStatus(const QByteArray& encodedPath) {
 FileStatus readFileStatusAt(int directoryFd, const char* name) {
     FileStatus status;
     struct statx sx {};
-    const unsigned mask = STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_BTIME | STATX_INO;
+    const unsigned mask =
+        STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_BTIME | STATX_INO | STATX_NLINK;
     if (statx(directoryFd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, mask, &sx) != 0) {
         status.error = errno;
         return status;
@@ -50,6 +51,7 @@ FileStatus readFileStatusAt(int directoryFd, const char* name) {
     status.createdNs = (sx.stx_mask & STATX_BTIME) ? nanoseconds(sx.stx_btime) : status.modifiedNs;
     status.device = (quint64(sx.stx_dev_major) << 32) | sx.stx_dev_minor;
     status.inode = sx.stx_ino;
+    status.linkCount = sx.stx_nlink;
     return status;
 }
 

@@ -22,7 +22,8 @@ ScanProgress ScanEngine::progress() const {
     {
         QMutexLocker locker(&labelsMutex);
         progress.status = status;
-        path = currentPath;
+        const FileInfoNode* record = currentRecord.load(std::memory_order_acquire);
+        path = record ? record->filePath : currentPath;
     }
     if (!path.isNull())
         progress.currentPath = QStringLiteral("Processing File :") + path;
@@ -47,6 +48,7 @@ void ScanEngine::parseAllPath() {
     QElapsedTimer phase;
     phase.start();
     makeRegExDirPath();
+    watchScanEntries();
     for (const auto& entry : arrPathNodes) {
         if (entry->state == 0)
             continue;
@@ -59,6 +61,8 @@ void ScanEngine::parseAllPath() {
     directoryReader.reset();
     // The guard is needed only while records are made; its memory goes to the grouping.
     dictAllFilePath = {};
+    walkedFolders = {};
+    watchedFiles = {};
     pathsWithoutStatus = {};
     scanStatistics.walkMs = phase.restart();
 
@@ -70,6 +74,7 @@ void ScanEngine::parseAllPath() {
     scanStatistics.cacheReadMs = phase.restart();
     filterNodesWithSizeAndMd5();
     scanStatistics.groupingMs = phase.elapsed();
+    keepCurrentPath();
     scanStatistics.filesHashed = filesHashed.load();
     scanStatistics.bytesHashed = bytesHashed.load();
     scanStatistics.bundlesHashed = bundlesHashed.load();
@@ -88,7 +93,12 @@ bool ScanEngine::isPathExcluded(const QString& path) const {
     return predDirExclusion.isPathExcluded(path);
 }
 
-void ScanEngine::setCurrentPath(const QString& path) {
+void ScanEngine::setCurrentRecord(const FileInfoNode& record) {
+    currentRecord.store(&record, std::memory_order_release);
+}
+
+void ScanEngine::keepCurrentPath() {
     QMutexLocker locker(&labelsMutex);
-    currentPath = path;
+    if (const FileInfoNode* record = currentRecord.exchange(nullptr))
+        currentPath = record->filePath;
 }

@@ -106,8 +106,15 @@ private:
     enum RecordKind { KindFile, KindLink, KindBundle, KindCount };
 
     void walkItem(const QString& path, const QString& name, const FileStatus& status);
+    void walkFolder(const QString& folderPath, const FileStatus& status);
+    // Notes the scan entries that are not walked folders, which the walk may meet again.
+    void watchScanEntries();
     void createAndAdd(const QString& path, const QString& name, const FileStatus& status);
-    void setCurrentPath(const QString& path);
+    // The current-file label follows the record being handled with one store per record;
+    // progress() reads its path under labelsMutex, and keepCurrentPath() copies it there
+    // before the records may go.
+    void setCurrentRecord(const FileInfoNode& record);
+    void keepCurrentPath();
     void groupRecord(const std::shared_ptr<FileInfoNode>& record, const QString& key);
     static RecordKind kindOf(const FileInfoNode& record);
     // Threads that read directories or digest files at once.
@@ -116,7 +123,10 @@ private:
     ScanOptions options;
     ExclusionMatcher predDirExclusion;
     std::unique_ptr<DirectoryReader> directoryReader; // alive while folders are walked
+    // The guard against two records of one file, kept only for files that can be met twice.
     std::unordered_set<FileIdentity, FileIdentityHash> dictAllFilePath;
+    std::unordered_set<FileIdentity, FileIdentityHash> walkedFolders;
+    std::unordered_set<FileIdentity, FileIdentityHash> watchedFiles;
     QSet<QString> pathsWithoutStatus; // the guard for items whose status could not be read
     std::array<QHash<QString, DuplicateGroup*>, KindCount> dictMapMD5ToGroup;
     ScanStatistics scanStatistics;
@@ -132,4 +142,5 @@ private:
     mutable QMutex labelsMutex;
     QString status;
     QString currentPath;
+    std::atomic<const FileInfoNode*> currentRecord{nullptr};
 };

@@ -89,12 +89,12 @@ void ScanEngine::filterNodesWithSizeAndMd5() {
         if (abortMe.load())
             break;
         if (bucket.size() < 2) {
-            setCurrentPath(arrFileNodes[bySize[bucket.begin].second]->filePath);
+            setCurrentRecord(*arrFileNodes[bySize[bucket.begin].second]);
             continue;
         }
         for (size_t i = bucket.begin; i < bucket.end; ++i) {
             const std::shared_ptr<FileInfoNode>& record = arrFileNodes[bySize[i].second];
-            setCurrentPath(record->filePath);
+            setCurrentRecord(*record);
             if (abortMe.load())
                 break;
             const QString key = digester.takeKey(jobIndex++);

@@ -37,7 +37,7 @@ void ScanEngine::walkItem(const QString& path, const QString& name, const FileSt
         return;
     }
     if (!hasPackageExtension(name)) {
-        parseSubDirectoryForPath(path);
+        walkFolder(path, status);
         return;
     }
     // Photo libraries are bundles like any other here; a migrated one is an empty shell.
@@ -46,6 +46,13 @@ void ScanEngine::walkItem(const QString& path, const QString& name, const FileSt
 }
 
 void ScanEngine::parseSubDirectoryForPath(const QString& folderPath) {
+    walkFolder(folderPath, readFileStatus(folderPath));
+}
+
+void ScanEngine::walkFolder(const QString& folderPath, const FileStatus& status) {
+    // A folder met again (overlapping scan entries, a bind mount of an ancestor) is walked once.
+    if (status.exists() && !walkedFolders.insert({status.device, status.inode}).second)
+        return;
     if (!directoryReader)
         directoryReader =
             std::make_unique<DirectoryReader>(predDirExclusion, abortMe, directoryThreadCount());
@@ -57,21 +64,41 @@ void ScanEngine::parseSubDirectoryForPath(const QString& folderPath) {
 }
 
 void ScanEngine::createAndAddToArrayFileNodeForPath(const QString& path) {
-    createAndAdd(path, lastComponent(path), readFileStatus(path));
+    const FileStatus status = readFileStatus(path);
+    if (status.exists())
+        watchedFiles.insert({status.device, status.inode});
+    createAndAdd(path, lastComponent(path), status);
+}
+
+void ScanEngine::watchScanEntries() {
+    for (const auto& entry : arrPathNodes) {
+        if (entry->state == 0 || isPathExcluded(entry->filePath))
+            continue;
+        const FileStatus status = readFileStatus(entry->filePath);
+        const bool walked = status.type == FileStatus::Type::Directory &&
+                            !hasPackageExtension(lastComponent(entry->filePath));
+        if (status.exists() && !walked)
+            watchedFiles.insert({status.device, status.inode});
+    }
 }
 
 void ScanEngine::createAndAdd(const QString& path, const QString& name, const FileStatus& status) {
     std::shared_ptr<FileInfoNode> record;
     if (status.exists()) {
-        // Identity, not path, so that two routes to one file (overlapping scan entries, a
-        // hard link) make one record.
+        // Identity, not path, so that two routes to one file make one record. Folders are
+        // walked once, so only a file with several names, a bundle or a file that is itself
+        // a scan entry can be met twice; every other file needs no entry in the guard.
         const FileIdentity identity{status.device, status.inode};
-        if (dictAllFilePath.contains(identity))
+        const bool canBeMetAgain = status.linkCount > 1 ||
+                                   status.type == FileStatus::Type::Directory ||
+                                   watchedFiles.contains(identity);
+        if (canBeMetAgain && dictAllFilePath.contains(identity))
             return;
         record = FileInfoNode::initWithPathForFile(path, name, status);
         if (!record)
             return;
-        dictAllFilePath.insert(identity);
+        if (canBeMetAgain)
+            dictAllFilePath.insert(identity);
     } else {
         const QString key = pathKey(path);
         if (pathsWithoutStatus.contains(key))
@@ -81,7 +108,7 @@ void ScanEngine::createAndAdd(const QString& path, const QString& name, const Fi
             return;
         pathsWithoutStatus.insert(key);
     }
-    setCurrentPath(record->filePath);
+    setCurrentRecord(*record);
     countScanned.fetch_add(1, std::memory_order_relaxed);
     totSizeScanned.fetch_add(record->fileSize, std::memory_order_relaxed);
     arrFileNodes.push_back(std::move(record));
