@@ -3,6 +3,7 @@
 #include "scan/SqliteDBOperations.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -64,6 +65,21 @@ TEST(HashCache, FirstScanFillsTheCacheAndTheNextOneReadsNothing) {
     EXPECT_EQ(tree.duplicateGroups(*second), (Groups{{"a", "b"}}));
     EXPECT_EQ(rowCount(tree.cacheFile(), "tempTable"), 4);
     EXPECT_EQ(rowCount(tree.cacheFile(), "hashTable"), 3);
+}
+
+TEST(HashCache, UnusableCacheFileLeavesTheScanToDigestEverything) {
+    ScanFixture tree;
+    tree.write("a", content(0, 100));
+    tree.write("b", content(0, 100));
+    QDir().mkpath(QFileInfo(tree.cacheFile()).path());
+    QFile garbage(tree.cacheFile());
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write("not a database");
+    garbage.close();
+    auto engine = tree.engine();
+    engine->parseAllPath();
+    EXPECT_EQ(engine->statistics().filesHashed, 2u);
+    EXPECT_EQ(tree.duplicateGroups(*engine), (Groups{{"a", "b"}}));
 }
 
 TEST(HashCache, ScanWithoutSharedSizesCreatesNoCache) {

@@ -137,6 +137,7 @@ TEST(ScanEngine, BundleIsOneRecordAndGroupsOnlyWithBundles) {
     // digest text, yet a folder is no copy of a file.
     tree.write("One.bundle/member", content(2, 140));
     tree.write("plain", content(2, 140));
+    tree.write("Old.migratedphotolibrary/x", content(0, 140)); // an empty shell: skipped
     auto engine = tree.engine();
     engine->parseAllPath();
 
