@@ -124,14 +124,14 @@ def generate_mixed(dest, rng):
         write(os.path.join(dest, "odd", "bytes-copy", "copy%02d" % i), data)
         write(os.path.join(dest, "odd", "bytes-copy2", "copy%02d" % i), data)
     # A few large files: two copies, a near-copy differing at the end, two loners.
-    big = content.make(300 * MIB)
+    big = content.make(200 * MIB)
     write(os.path.join(dest, "large", "video.mov"), big)
     write(os.path.join(dest, "large", "backup", "video copy.mov"), big)
     tail_changed = bytearray(big)
     tail_changed[-1] ^= 0xFF
     write(os.path.join(dest, "large", "edited", "video.mov"), bytes(tail_changed))
-    write(os.path.join(dest, "large", "disk.img"), content.make(256 * MIB))
-    write(os.path.join(dest, "large", "archive.tar"), content.make(180 * MIB))
+    write(os.path.join(dest, "large", "disk.img"), content.make(128 * MIB))
+    write(os.path.join(dest, "large", "archive.tar"), content.make(100 * MIB))
 
 
 def generate_tiny(dest, files, rng):
