@@ -28,9 +28,10 @@ public:
             db = nullptr;
             return;
         }
-        // A cache loses nothing it cannot recompute when the machine stops mid-write; the
-        // journal still keeps the file consistent if the application itself stops.
-        sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+        // The journal is still synced before the file is changed, so a crash of the
+        // application or the machine cannot leave a damaged cache; only the fewer syncs of a
+        // commit are saved.
+        sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     }
     ~Connection() { sqlite3_close(db); }
     Connection(const Connection&) = delete;
