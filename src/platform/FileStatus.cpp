@@ -21,12 +21,15 @@ FileStatus::Type typeOf(unsigned mode) {
 }
 } // namespace
 
+// In UTC: a local-time date costs a time-zone lookup (a stat of /etc/localtime) each time it
+// is made or read, once per date of every scanned file. The instant is the same; displays
+// convert with toLocalTime().
 QDateTime FileStatus::modDate() const {
-    return exists() ? QDateTime::fromMSecsSinceEpoch(modifiedNs / 1000000) : QDateTime();
+    return exists() ? QDateTime::fromMSecsSinceEpoch(modifiedNs / 1000000, Qt::UTC) : QDateTime();
 }
 
 QDateTime FileStatus::createDate() const {
-    return exists() ? QDateTime::fromMSecsSinceEpoch(createdNs / 1000000) : QDateTime();
+    return exists() ? QDateTime::fromMSecsSinceEpoch(createdNs / 1000000, Qt::UTC) : QDateTime();
 }
 
 FileStatus readFileStatus(const QByteArray& encodedPath) {
@@ -36,7 +39,8 @@ FileStatus readFileStatus(const QByteArray& encodedPath) {
 FileStatus readFileStatusAt(int directoryFd, const char* name) {
     FileStatus status;
     struct statx sx {};
-    const unsigned mask = STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_BTIME | STATX_INO;
+    const unsigned mask =
+        STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_BTIME | STATX_INO | STATX_NLINK;
     if (statx(directoryFd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, mask, &sx) != 0) {
         status.error = errno;
         return status;
@@ -47,6 +51,7 @@ FileStatus readFileStatusAt(int directoryFd, const char* name) {
     status.createdNs = (sx.stx_mask & STATX_BTIME) ? nanoseconds(sx.stx_btime) : status.modifiedNs;
     status.device = (quint64(sx.stx_dev_major) << 32) | sx.stx_dev_minor;
     status.inode = sx.stx_ino;
+    status.linkCount = sx.stx_nlink;
     return status;
 }
 

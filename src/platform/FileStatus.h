@@ -16,7 +16,8 @@ struct FileStatus {
     qint64 createdNs = 0;  // birth time where the file system has one, else the mtime
     quint64 device = 0;
     quint64 inode = 0;
-    int error = 0; // errno of a failed read
+    quint64 linkCount = 0; // names the file has (hard links)
+    int error = 0;         // errno of a failed read
 
     bool exists() const { return type != Type::Missing; }
     QDateTime modDate() const;

@@ -8,7 +8,7 @@ QString folderOrBelow(const QString& folderPattern) {
 }
 } // namespace
 
-ExclusionMatcher::ExclusionMatcher(const QStringList& excludedFolders) {
+ExclusionMatcher::ExclusionMatcher(const QStringList& excludedFolders) : folders(excludedFolders) {
     if (excludedFolders.isEmpty())
         return;
     QStringList alternatives;

@@ -16,10 +16,13 @@ public:
     explicit ExclusionMatcher(const QStringList& excludedFolders);
 
     bool isPathExcluded(const QString& path) const;
+    // A matcher of the same folders that shares no state with this one, for another thread.
+    ExclusionMatcher independentCopy() const { return ExclusionMatcher(folders); }
     // The whole-path pattern; empty when nothing is excluded.
     const QString& pattern() const { return exclusionPattern; }
 
 private:
+    QStringList folders;
     QString exclusionPattern;
     QRegularExpression regExPathDir; // the pattern, anchored at both ends
 };

@@ -5,6 +5,7 @@
 #include <memory>
 #include <openssl/evp.h>
 #include <sys/stat.h>
+#include <type_traits>
 #include <unistd.h>
 
 namespace {
@@ -80,6 +81,7 @@ DigestResult calculateFileMD5(int directoryFd, const char* name,
     stream.start();
     if (abortFlag.load(std::memory_order_relaxed))
         return {std::nullopt, true};
+    qint64 total = 0;
     for (;;) {
         const ssize_t count = read(file.get(), stream.block(), blockSize);
         if (count < 0) {
@@ -92,6 +94,11 @@ DigestResult calculateFileMD5(int directoryFd, const char* name,
         stream.add(stream.block(), size_t(count));
         if (abortFlag.load(std::memory_order_relaxed))
             return {std::nullopt, true};
+        total += count;
+        // A short read that reaches the size the file had when opened is its end: the read
+        // that would return nothing is saved, one system call per file.
+        if (size_t(count) < blockSize && total == status.st_size)
+            return {stream.finish(), false};
     }
 }
 
@@ -123,24 +130,31 @@ QString md5Text(const Md5Digest& digest) {
     return text;
 }
 
-std::optional<Md5Digest> md5FromText(const QString& text) {
-    if (text.size() != 32)
-        return std::nullopt;
-    const auto nibble = [](QChar c) -> int {
-        const char16_t u = c.unicode();
-        if (u >= '0' && u <= '9')
-            return u - '0';
-        if (u >= 'a' && u <= 'f')
-            return u - 'a' + 10;
-        return -1;
-    };
-    Md5Digest digest{};
-    for (size_t i = 0; i < digest.size(); ++i) {
-        const int high = nibble(text[qsizetype(2 * i)]);
-        const int low = nibble(text[qsizetype(2 * i + 1)]);
-        if (high < 0 || low < 0)
+std::optional<Md5Digest> md5FromText(QAnyStringView text) {
+    return text.visit([](auto view) -> std::optional<Md5Digest> {
+        if (view.size() != 32)
             return std::nullopt;
-        digest[i] = (unsigned char)(high << 4 | low);
-    }
-    return digest;
+        const auto nibble = [](char32_t u) -> int {
+            if (u >= '0' && u <= '9')
+                return int(u - '0');
+            if (u >= 'a' && u <= 'f')
+                return int(u - 'a' + 10);
+            return -1;
+        };
+        const auto unit = [&](qsizetype i) {
+            if constexpr (std::is_same_v<decltype(view), QStringView>)
+                return char32_t(view[i].unicode());
+            else
+                return char32_t(static_cast<unsigned char>(view.data()[i]));
+        };
+        Md5Digest digest{};
+        for (qsizetype i = 0; i < 16; ++i) {
+            const int high = nibble(unit(2 * i));
+            const int low = nibble(unit(2 * i + 1));
+            if (high < 0 || low < 0)
+                return std::nullopt;
+            digest[size_t(i)] = static_cast<unsigned char>(high << 4 | low);
+        }
+        return digest;
+    });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -29,4 +30,4 @@ Md5Digest md5OfBytes(const QByteArray& bytes);
 // The digest as 32 lower-case hexadecimal characters.
 QString md5Text(const Md5Digest& digest);
 // The digest of such a text; none for any other text.
-std::optional<Md5Digest> md5FromText(const QString& text);
+std::optional<Md5Digest> md5FromText(QAnyStringView text);

@@ -6,53 +6,66 @@
 #include "scan/FileInfoNode.h"
 
 #include <QFile>
+#include <algorithm>
 #include <fcntl.h>
 
-ParallelDigester::ParallelDigester(std::vector<Job> jobList, const std::atomic<bool>& abortFlag,
-                                   unsigned threadCount)
-    : jobs(std::move(jobList)), results(new Result[jobs.size()]), abortFlag(abortFlag) {
-    size_t toDigest = 0;
-    for (size_t index = 0; index < jobs.size(); ++index) {
-        if (jobs[index].isKnown) {
-            results[index].key = std::move(jobs[index].knownKey);
-            results[index].ready.store(true);
-        } else {
-            ++toDigest;
-        }
-    }
-    threadCount = unsigned(std::min<size_t>(threadCount, toDigest));
+namespace {
+// How far the threads may run ahead of the caller: enough to keep them busy behind a large
+// file, small enough to be a constant.
+constexpr quint32 window = 4096;
+} // namespace
+
+ParallelDigester::ParallelDigester(std::vector<FileInfoNode*> recordList, KnownKey knownKey,
+                                   const std::atomic<bool>& abortFlag, unsigned threadCount)
+    : records(std::move(recordList)), knownKey(std::move(knownKey)), abortFlag(abortFlag),
+      ring(new Slot[window]) {
+    threadCount = unsigned(std::min<size_t>(threadCount, records.size()));
     threads.reserve(threadCount);
     for (unsigned i = 0; i < threadCount; ++i)
         threads.emplace_back([this] { work(); });
 }
 
 ParallelDigester::~ParallelDigester() {
+    // Threads waiting for room behind records that will never be taken are let go.
+    taken.store(quint32(records.size()), std::memory_order_release);
+    taken.notify_all();
     for (std::jthread& thread : threads)
         thread.join();
 }
 
 QString ParallelDigester::takeKey(size_t index) {
-    Result& slot = results[index];
-    slot.ready.wait(false, std::memory_order_acquire);
-    return std::move(slot.key);
+    Slot& slot = ring[index % window];
+    const quint32 wanted = quint32(index) + 1;
+    for (quint32 filled = slot.filledFor.load(std::memory_order_acquire); filled != wanted;
+         filled = slot.filledFor.load(std::memory_order_acquire))
+        slot.filledFor.wait(filled, std::memory_order_acquire);
+    QString key = std::move(slot.key);
+    taken.store(wanted, std::memory_order_release);
+    taken.notify_all();
+    return key;
 }
 
 void ParallelDigester::work() {
     for (;;) {
-        const size_t index = nextJob.fetch_add(1, std::memory_order_relaxed);
-        if (index >= jobs.size())
+        const size_t index = nextRecord.fetch_add(1, std::memory_order_relaxed);
+        if (index >= records.size())
             return;
-        Result& slot = results[index];
-        if (slot.ready.load(std::memory_order_relaxed))
-            continue;
+        // Wait for the slot's previous record to be taken.
+        for (quint32 done = taken.load(std::memory_order_acquire); index >= done + window;
+             done = taken.load(std::memory_order_acquire))
+            taken.wait(done, std::memory_order_acquire);
+        Slot& slot = ring[index % window];
         if (!abortFlag.load(std::memory_order_relaxed))
-            slot.key = keyOf(*jobs[index].record);
-        slot.ready.store(true, std::memory_order_release);
-        slot.ready.notify_one();
+            slot.key = keyOf(*records[index]);
+        slot.filledFor.store(quint32(index) + 1, std::memory_order_release);
+        slot.filledFor.notify_all();
     }
 }
 
 QString ParallelDigester::keyOf(const FileInfoNode& record) {
+    QString known = knownKey(record);
+    if (!known.isNull())
+        return known;
     if (record.isDirectory) {
         bundlesRead.fetch_add(1, std::memory_order_relaxed);
         return calculateMd5ForPackageFile(record.filePath, abortFlag);

@@ -1,8 +1,12 @@
 #include "scan/ScanEngine.h"
 
+#include "scan/DirectoryReader.h"
+
 #include <QElapsedTimer>
 #include <QMutexLocker>
+#include <algorithm>
 #include <cstdlib>
+#include <thread>
 
 ScanEngine::ScanEngine(ScanOptions options) : options(std::move(options)) {}
 
@@ -18,7 +22,8 @@ ScanProgress ScanEngine::progress() const {
     {
         QMutexLocker locker(&labelsMutex);
         progress.status = status;
-        path = currentPath;
+        const FileInfoNode* record = currentRecord.load(std::memory_order_acquire);
+        path = record ? record->filePath : currentPath;
     }
     if (!path.isNull())
         progress.currentPath = QStringLiteral("Processing File :") + path;
@@ -43,6 +48,7 @@ void ScanEngine::parseAllPath() {
     QElapsedTimer phase;
     phase.start();
     makeRegExDirPath();
+    watchScanEntries();
     for (const auto& entry : arrPathNodes) {
         if (entry->state == 0)
             continue;
@@ -52,6 +58,12 @@ void ScanEngine::parseAllPath() {
             continue;
         parsePathForFilesAndFolders(entry->filePath);
     }
+    directoryReader.reset();
+    // The guard is needed only while records are made; its memory goes to the grouping.
+    dictAllFilePath = {};
+    walkedFolders = {};
+    watchedFiles = {};
+    pathsWithoutStatus = {};
     scanStatistics.walkMs = phase.restart();
 
     // Whether the walk ended or was aborted, the cache steps and the grouping run; after an
@@ -62,9 +74,15 @@ void ScanEngine::parseAllPath() {
     scanStatistics.cacheReadMs = phase.restart();
     filterNodesWithSizeAndMd5();
     scanStatistics.groupingMs = phase.elapsed();
+    keepCurrentPath();
     scanStatistics.filesHashed = filesHashed.load();
     scanStatistics.bytesHashed = bytesHashed.load();
     scanStatistics.bundlesHashed = bundlesHashed.load();
+}
+
+unsigned ScanEngine::scanThreadCount() {
+    constexpr unsigned maximumThreads = 8;
+    return std::clamp(std::thread::hardware_concurrency(), 1u, maximumThreads);
 }
 
 void ScanEngine::makeRegExDirPath() {
@@ -75,7 +93,12 @@ bool ScanEngine::isPathExcluded(const QString& path) const {
     return predDirExclusion.isPathExcluded(path);
 }
 
-void ScanEngine::setCurrentPath(const QString& path) {
+void ScanEngine::setCurrentRecord(const FileInfoNode& record) {
+    currentRecord.store(&record, std::memory_order_release);
+}
+
+void ScanEngine::keepCurrentPath() {
     QMutexLocker locker(&labelsMutex);
-    currentPath = path;
+    if (const FileInfoNode* record = currentRecord.exchange(nullptr))
+        currentPath = record->filePath;
 }

@@ -19,6 +19,7 @@
 #include <unordered_set>
 #include <vector>
 
+class DirectoryReader;
 struct FileStatus;
 
 // What a scan needs besides its list: taken when the scan starts, never changed while it runs.
@@ -72,9 +73,14 @@ public:
     // Buckets the records by size and groups those of shared sizes by their digests.
     void filterNodesWithSizeAndMd5();
     // Adds the digests of `records` to the cache, creating it from the template when missing.
+    // Runs on the grouping's writer thread, which only reads the records and dictHashInfo.
     void writeHashToFile(const std::vector<FileInfoNode*>& records);
 
-    // Called on the scan thread after each record of a shared size has been grouped.
+    // Moves the digests written by the batches into the cache's path-ordered table.
+    void mergeCacheWrites();
+
+    // Called on the scan thread after each record of a shared size has been grouped (its
+    // batch may still be on its way to the cache).
     std::function<void(const FileInfoNode&)> onRecordGrouped;
 
     std::vector<std::shared_ptr<FilePathNode>> arrPathNodes; // set before parseAllPath
@@ -100,14 +106,27 @@ private:
     enum RecordKind { KindFile, KindLink, KindBundle, KindCount };
 
     void walkItem(const QString& path, const QString& name, const FileStatus& status);
+    void walkFolder(const QString& folderPath, const FileStatus& status);
+    // Notes the scan entries that are not walked folders, which the walk may meet again.
+    void watchScanEntries();
     void createAndAdd(const QString& path, const QString& name, const FileStatus& status);
-    void setCurrentPath(const QString& path);
+    // The current-file label follows the record being handled with one store per record;
+    // progress() reads its path under labelsMutex, and keepCurrentPath() copies it there
+    // before the records may go.
+    void setCurrentRecord(const FileInfoNode& record);
+    void keepCurrentPath();
     void groupRecord(const std::shared_ptr<FileInfoNode>& record, const QString& key);
     static RecordKind kindOf(const FileInfoNode& record);
+    // Threads that read directories or digest files at once.
+    static unsigned scanThreadCount();
 
     ScanOptions options;
     ExclusionMatcher predDirExclusion;
+    std::unique_ptr<DirectoryReader> directoryReader; // alive while folders are walked
+    // The guard against two records of one file, kept only for files that can be met twice.
     std::unordered_set<FileIdentity, FileIdentityHash> dictAllFilePath;
+    std::unordered_set<FileIdentity, FileIdentityHash> walkedFolders;
+    std::unordered_set<FileIdentity, FileIdentityHash> watchedFiles;
     QSet<QString> pathsWithoutStatus; // the guard for items whose status could not be read
     std::array<QHash<QString, DuplicateGroup*>, KindCount> dictMapMD5ToGroup;
     ScanStatistics scanStatistics;
@@ -123,4 +142,5 @@ private:
     mutable QMutex labelsMutex;
     QString status;
     QString currentPath;
+    std::atomic<const FileInfoNode*> currentRecord{nullptr};
 };

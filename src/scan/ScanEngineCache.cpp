@@ -7,6 +7,7 @@
 void ScanEngine::writeFilePathToTemp() {
     if (options.cacheFile.isEmpty() || !QFileInfo::exists(options.cacheFile))
         return;
+    SqliteDBOperations::mergePendingHashes(options.cacheFile);
     SqliteDBOperations::deleteRecordsFromTable(options.cacheFile);
     SqliteDBOperations::insertDataInTempTable(options.cacheFile, arrFileNodes);
 }
@@ -23,4 +24,10 @@ void ScanEngine::writeHashToFile(const std::vector<FileInfoNode*>& records) {
     SqliteDBOperations::copyDataBaseIfRequieredAtDestination(options.cacheFile,
                                                              SqliteDBOperations::templateDbPath());
     SqliteDBOperations::insertDataInTable(options.cacheFile, records, dictHashInfo);
+}
+
+void ScanEngine::mergeCacheWrites() {
+    if (options.cacheFile.isEmpty() || !QFileInfo::exists(options.cacheFile))
+        return;
+    SqliteDBOperations::mergePendingHashes(options.cacheFile);
 }

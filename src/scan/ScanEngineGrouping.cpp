@@ -1,21 +1,16 @@
 #include "scan/ScanEngine.h"
 
+#include "scan/BatchWriter.h"
 #include "scan/CommonFuncs.h"
 #include "scan/ParallelDigester.h"
 #include "scan/ScanLog.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
-#include <thread>
+#include <utility>
 
 namespace {
 constexpr size_t cacheBatchSize = 1000;
-constexpr unsigned maximumDigestThreads = 8;
-
-unsigned digestThreadCount() {
-    return std::clamp(std::thread::hardware_concurrency(), 1u, maximumDigestThreads);
-}
-
 // Records of one size, a run of the list sorted by size.
 struct Bucket {
     size_t begin;
@@ -34,24 +29,25 @@ void ScanEngine::filterNodesWithSizeAndMd5() {
     QElapsedTimer timer;
     timer.start();
     quint64 totalBytes = 0;
-    // Indices into arrFileNodes, sorted by size: the buckets are runs of equal size.
-    std::vector<quint32> bySize;
+    // Sizes with indices into arrFileNodes, sorted so the buckets are runs of equal size:
+    // largest first, so the long digests start early and the threads finish together, and
+    // within a size in the order the records were found. The sizes are copied so the sort
+    // does not chase every record.
+    std::vector<std::pair<quint64, quint32>> bySize;
     bySize.reserve(arrFileNodes.size());
     for (quint32 index = 0; index < arrFileNodes.size(); ++index) {
         totalBytes += arrFileNodes[index]->fileSize;
         if (abortMe.load())
             return;
-        bySize.push_back(index);
+        bySize.emplace_back(arrFileNodes[index]->fileSize, index);
     }
-    const auto sizeAt = [this](quint32 index) { return arrFileNodes[index]->fileSize; };
-    // Largest sizes first, so the long digests start early and the threads finish together;
-    // within a size the records keep the order they were found in.
-    std::stable_sort(bySize.begin(), bySize.end(),
-                     [&](quint32 a, quint32 b) { return sizeAt(a) > sizeAt(b); });
+    std::sort(bySize.begin(), bySize.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
     std::vector<Bucket> buckets;
     for (size_t begin = 0; begin < bySize.size();) {
         size_t end = begin + 1;
-        while (end < bySize.size() && sizeAt(bySize[end]) == sizeAt(bySize[begin]))
+        while (end < bySize.size() && bySize[end].first == bySize[begin].first)
             ++end;
         buckets.push_back({begin, end});
         begin = end;
@@ -62,43 +58,43 @@ void ScanEngine::filterNodesWithSizeAndMd5() {
                 .arg(getTimeSpan(sizeStepSeconds)));
     timer.restart();
 
-    // Keys that need no read are settled up front; the others are digested ahead of the
-    // sequential pass below, which alone changes records, groups, counters and the cache.
-    std::vector<ParallelDigester::Job> jobs;
-    for (const Bucket& bucket : buckets) {
-        if (bucket.size() < 2)
-            continue;
-        for (size_t i = bucket.begin; i < bucket.end; ++i) {
-            FileInfoNode* record = arrFileNodes[bySize[i]].get();
-            ParallelDigester::Job job{record, QString(), false};
-            if (record->isMd5Calucaluted) {
-                job = {record, record->md5, true};
-            } else if (kindOf(*record) == KindFile) {
-                // Only a plain file's digest is reused, and only while its size and
-                // modification time are still the ones it was computed with.
-                const auto cached = dictHashInfo.constFind(record->filePath);
-                if (cached != dictHashInfo.cend() && cached->matches(*record)) {
-                    job = {record, md5Text(cached->fileMd5), true};
-                    ++scanStatistics.cacheHits;
-                }
-            }
-            jobs.push_back(std::move(job));
-        }
-    }
-    ParallelDigester digester(std::move(jobs), abortMe, digestThreadCount());
+    // Keys are computed ahead of the sequential pass below, which alone changes records,
+    // groups, counters and the cache.
+    std::vector<FileInfoNode*> toDigest;
+    for (const Bucket& bucket : buckets)
+        for (size_t i = bucket.begin; bucket.size() >= 2 && i < bucket.end; ++i)
+            toDigest.push_back(arrFileNodes[bySize[i].second].get());
+    std::atomic<quint64> cacheHits{0};
+    const auto knownKey = [this, &cacheHits](const FileInfoNode& record) {
+        if (record.isMd5Calucaluted)
+            return record.md5;
+        if (kindOf(record) != KindFile)
+            return QString();
+        // Only a plain file's digest is reused, and only while its size and modification
+        // time are still the ones it was computed with.
+        const auto cached = dictHashInfo.constFind(record.filePath);
+        if (cached == dictHashInfo.cend() || !cached->matches(record))
+            return QString();
+        cacheHits.fetch_add(1, std::memory_order_relaxed);
+        return md5Text(cached->fileMd5);
+    };
+    ParallelDigester digester(std::move(toDigest), knownKey, abortMe, scanThreadCount());
 
-    std::vector<FileInfoNode*> batch;
+    // Writing a batch costs about as much as digesting it; it is done beside the digests.
+    BatchWriter cacheWriter(
+        [this](const BatchWriter::Batch& records) { writeHashToFile(records); });
+    BatchWriter::Batch batch;
     size_t jobIndex = 0;
     for (const Bucket& bucket : buckets) {
         if (abortMe.load())
             break;
         if (bucket.size() < 2) {
-            setCurrentPath(arrFileNodes[bySize[bucket.begin]]->filePath);
+            setCurrentRecord(*arrFileNodes[bySize[bucket.begin].second]);
             continue;
         }
         for (size_t i = bucket.begin; i < bucket.end; ++i) {
-            const std::shared_ptr<FileInfoNode>& record = arrFileNodes[bySize[i]];
-            setCurrentPath(record->filePath);
+            const std::shared_ptr<FileInfoNode>& record = arrFileNodes[bySize[i].second];
+            setCurrentRecord(*record);
             if (abortMe.load())
                 break;
             const QString key = digester.takeKey(jobIndex++);
@@ -107,18 +103,28 @@ void ScanEngine::filterNodesWithSizeAndMd5() {
                 groupRecord(record, key);
             batch.push_back(record.get());
             if (batch.size() == cacheBatchSize) {
-                writeHashToFile(batch);
-                batch.clear();
+                cacheWriter.hand(std::exchange(batch, {}));
+                ++scanStatistics.cacheBatches;
             }
             if (onRecordGrouped)
                 onRecordGrouped(*record);
         }
+        // A file's or a link's digest implies its size, so its key never comes back in
+        // another bucket; only bundle keys, whose sizes also count hidden members, may.
+        dictMapMD5ToGroup[KindFile].clear();
+        dictMapMD5ToGroup[KindLink].clear();
     }
-    if (!batch.empty())
-        writeHashToFile(batch);
+    if (!batch.empty()) {
+        cacheWriter.hand(std::move(batch));
+        ++scanStatistics.cacheBatches;
+    }
+    cacheWriter.finish();
+    if (scanStatistics.cacheBatches > 0)
+        mergeCacheWrites();
     filesHashed += digester.filesHashed();
     bytesHashed += digester.bytesHashed();
     bundlesHashed += digester.bundlesHashed();
+    scanStatistics.cacheHits += cacheHits.load();
     scanLog(QStringLiteral("Time Calculation in grouping with Md5 %1")
                 .arg(getTimeSpan(sizeStepSeconds + timer.elapsed() / 1000)));
 }

@@ -3,30 +3,17 @@
 #include "platform/FilePackage.h"
 #include "platform/FileStatus.h"
 #include "platform/PathKey.h"
-#include "scan/ScanLog.h"
+#include "scan/DirectoryReader.h"
 
-#include <QFile>
-#include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
-#include <unistd.h>
+#include <algorithm>
+#include <thread>
 
 namespace {
-// The name of a directory entry as text, or a null text when its bytes would not come back
-// from the text (invalid UTF-8): such a file could only be opened under another name.
-QString decodedName(const char* raw) {
-    const size_t length = std::strlen(raw);
-    const QByteArrayView bytes(raw, qsizetype(length));
-    bool ascii = true;
-    for (const char byte : bytes)
-        ascii = ascii && (static_cast<unsigned char>(byte) < 0x80);
-    if (ascii)
-        return QString::fromLatin1(bytes);
-    const QByteArray encoded = QByteArray::fromRawData(raw, qsizetype(length));
-    QString name = QFile::decodeName(encoded);
-    if (QFile::encodeName(name) != encoded)
-        return QString();
-    return name;
+// Reading directories gains little past a few threads: the file system's own locks and the
+// single walk taking the listings set the pace.
+unsigned directoryThreadCount() {
+    constexpr unsigned maximumThreads = 4;
+    return std::min(std::thread::hardware_concurrency(), maximumThreads);
 }
 
 QString lastComponent(const QString& path) {
@@ -50,7 +37,7 @@ void ScanEngine::walkItem(const QString& path, const QString& name, const FileSt
         return;
     }
     if (!hasPackageExtension(name)) {
-        parseSubDirectoryForPath(path);
+        walkFolder(path, status);
         return;
     }
     // Photo libraries are bundles like any other here; a migrated one is an empty shell.
@@ -59,46 +46,17 @@ void ScanEngine::walkItem(const QString& path, const QString& name, const FileSt
 }
 
 void ScanEngine::parseSubDirectoryForPath(const QString& folderPath) {
-    const int fd = open(QFile::encodeName(folderPath).constData(),
-                        O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
+    walkFolder(folderPath, readFileStatus(folderPath));
+}
+
+void ScanEngine::walkFolder(const QString& folderPath, const FileStatus& status) {
+    // A folder met again (overlapping scan entries, a bind mount of an ancestor) is walked once.
+    if (status.exists() && !walkedFolders.insert({status.device, status.inode}).second)
         return;
-    DIR* directory = fdopendir(fd);
-    if (!directory) {
-        close(fd);
-        return;
-    }
-    struct Entry {
-        QString path;
-        QString name;
-        FileStatus status;
-    };
-    // One level is read and its statuses taken while the folder is open; it is closed before
-    // the subfolders are walked, so a deep tree never holds one descriptor per level.
-    std::vector<Entry> entries;
-    const QString prefix =
-        folderPath.endsWith(QLatin1Char('/')) ? folderPath : folderPath + QLatin1Char('/');
-    while (const dirent* entry = readdir(directory)) {
-        // Hidden names (".DS_Store" and ".localized" among them) are never scanned.
-        if (entry->d_name[0] == '.')
-            continue;
-        if (abortMe.load())
-            break;
-        QString name = decodedName(entry->d_name);
-        if (name.isNull()) {
-            scanLog(QStringLiteral("Skipped a name that is not valid UTF-8 in %1: %2")
-                        .arg(folderPath, QString::fromLatin1(
-                                             QByteArray(entry->d_name).toPercentEncoding(" "))));
-            continue;
-        }
-        QString path = prefix + name;
-        if (isPathExcluded(path))
-            continue;
-        entries.push_back(
-            {std::move(path), std::move(name), readFileStatusAt(dirfd(directory), entry->d_name)});
-    }
-    closedir(directory);
-    for (const Entry& entry : entries) {
+    if (!directoryReader)
+        directoryReader =
+            std::make_unique<DirectoryReader>(predDirExclusion, abortMe, directoryThreadCount());
+    for (const DirectoryEntry& entry : directoryReader->list(folderPath)) {
         if (abortMe.load())
             return;
         walkItem(entry.path, entry.name, entry.status);
@@ -106,21 +64,41 @@ void ScanEngine::parseSubDirectoryForPath(const QString& folderPath) {
 }
 
 void ScanEngine::createAndAddToArrayFileNodeForPath(const QString& path) {
-    createAndAdd(path, lastComponent(path), readFileStatus(path));
+    const FileStatus status = readFileStatus(path);
+    if (status.exists())
+        watchedFiles.insert({status.device, status.inode});
+    createAndAdd(path, lastComponent(path), status);
+}
+
+void ScanEngine::watchScanEntries() {
+    for (const auto& entry : arrPathNodes) {
+        if (entry->state == 0 || isPathExcluded(entry->filePath))
+            continue;
+        const FileStatus status = readFileStatus(entry->filePath);
+        const bool walked = status.type == FileStatus::Type::Directory &&
+                            !hasPackageExtension(lastComponent(entry->filePath));
+        if (status.exists() && !walked)
+            watchedFiles.insert({status.device, status.inode});
+    }
 }
 
 void ScanEngine::createAndAdd(const QString& path, const QString& name, const FileStatus& status) {
     std::shared_ptr<FileInfoNode> record;
     if (status.exists()) {
-        // Identity, not path, so that two routes to one file (overlapping scan entries, a
-        // hard link) make one record.
+        // Identity, not path, so that two routes to one file make one record. Folders are
+        // walked once, so only a file with several names, a bundle or a file that is itself
+        // a scan entry can be met twice; every other file needs no entry in the guard.
         const FileIdentity identity{status.device, status.inode};
-        if (dictAllFilePath.contains(identity))
+        const bool canBeMetAgain = status.linkCount > 1 ||
+                                   status.type == FileStatus::Type::Directory ||
+                                   watchedFiles.contains(identity);
+        if (canBeMetAgain && dictAllFilePath.contains(identity))
             return;
         record = FileInfoNode::initWithPathForFile(path, name, status);
         if (!record)
             return;
-        dictAllFilePath.insert(identity);
+        if (canBeMetAgain)
+            dictAllFilePath.insert(identity);
     } else {
         const QString key = pathKey(path);
         if (pathsWithoutStatus.contains(key))
@@ -130,7 +108,7 @@ void ScanEngine::createAndAdd(const QString& path, const QString& name, const Fi
             return;
         pathsWithoutStatus.insert(key);
     }
-    setCurrentPath(record->filePath);
+    setCurrentRecord(*record);
     countScanned.fetch_add(1, std::memory_order_relaxed);
     totSizeScanned.fetch_add(record->fileSize, std::memory_order_relaxed);
     arrFileNodes.push_back(std::move(record));

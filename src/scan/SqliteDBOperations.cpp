@@ -28,9 +28,10 @@ public:
             db = nullptr;
             return;
         }
-        // A cache loses nothing it cannot recompute when the machine stops mid-write; the
-        // journal still keeps the file consistent if the application itself stops.
-        sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+        // The journal is still synced before the file is changed, so a crash of the
+        // application or the machine cannot leave a damaged cache; only the fewer syncs of a
+        // commit are saved.
+        sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     }
     ~Connection() { sqlite3_close(db); }
     Connection(const Connection&) = delete;
@@ -83,7 +84,7 @@ void SqliteDBOperations::insertDataInTable(const QString& dbPath,
         return;
     connection.run("BEGIN TRANSACTION");
     {
-        Statement insert(connection, "INSERT OR REPLACE INTO hashTable "
+        Statement insert(connection, "INSERT INTO pendingHashes "
                                      "(fileMd5, filePath, fileSize, creationDate, modDate) "
                                      "VALUES (?1, ?2, ?3, ?4, ?5)");
         for (const FileInfoNode* record : records) {
@@ -137,11 +138,13 @@ void SqliteDBOperations::fetchHashInfoFromDbPath(
     Connection connection(dbPath);
     if (!connection.isOpen())
         return;
+    // The lookups go all over the path index; pages read once are kept for the rest of them.
+    connection.run("PRAGMA cache_size=-8192");
     // Columns 0, 1, 3, 4 and 7 are the path, modification time, digest, creation time and
     // size; column 2 is the record the row belongs to, and 5 and 6 only hold those places.
-    // tempTable is walked first so every scanned path costs one lookup in the path index.
+    // tempTable is walked first so every scanned path costs one lookup by path.
     Statement query(connection, "SELECT h.filePath, h.modDate, t.rowid, h.fileMd5, h.creationDate, "
-                                "t.modDate, h.rowid, h.fileSize "
+                                "NULL, NULL, h.fileSize "
                                 "FROM tempTable AS t CROSS JOIN hashTable AS h "
                                 "ON h.filePath = t.filePath AND h.modDate = t.modDate");
     if (!query.isPrepared())
@@ -150,11 +153,12 @@ void SqliteDBOperations::fetchHashInfoFromDbPath(
         const sqlite3_int64 index = sqlite3_column_int64(query.handle(), 2);
         if (index < 0 || quint64(index) >= records.size())
             continue;
+        // The rowid says which record a row is for; the path makes sure of it.
         const QString& path = records[size_t(index)]->filePath;
         if (!QAnyStringView::equal(query.textColumn(0), path))
             continue;
         // Bundle keys are never reused, so only single-file digests are kept.
-        const auto digest = md5FromText(query.textColumn(3).toString());
+        const auto digest = md5FromText(query.textColumn(3));
         if (!digest)
             continue;
         HashInfo entry;
@@ -164,6 +168,22 @@ void SqliteDBOperations::fetchHashInfoFromDbPath(
         entry.creationDate = loadedTime(sqlite3_column_double(query.handle(), 4));
         dictHashInfo.insert(path, entry);
     }
+}
+
+void SqliteDBOperations::mergePendingHashes(const QString& dbPath) {
+    Connection connection(dbPath);
+    if (!connection.isOpen())
+        return;
+    connection.run("PRAGMA cache_size=-8192");
+    connection.run("BEGIN TRANSACTION");
+    // In path order each page of hashTable is changed once; for a path written twice the
+    // later row wins.
+    connection.run("INSERT OR REPLACE INTO hashTable "
+                   "(filePath, fileMd5, fileSize, creationDate, modDate) "
+                   "SELECT filePath, fileMd5, fileSize, creationDate, modDate "
+                   "FROM pendingHashes ORDER BY filePath, rowid");
+    connection.run("DELETE FROM pendingHashes");
+    connection.run("COMMIT TRANSACTION");
 }
 
 void SqliteDBOperations::deleteRecordsFromTable(const QString& dbPath) {

@@ -9,16 +9,17 @@
 class FileInfoNode;
 
 // The hash cache: a SQLite database with "hashTable" (one row per hashed file: digest, path,
-// size, creation and modification time) and "tempTable" (the paths and modification times of
-// the current scan). Every operation opens its own connection, read-write without creating
-// the file, and closes it before it returns; values reach SQL only as bound parameters.
+// size, creation and modification time), "pendingHashes" (rows written during a scan, not yet
+// in hashTable) and "tempTable" (the paths and modification times of the current scan). Every
+// operation opens its own connection, read-write without creating the file, and closes it before it
+// returns; values reach SQL only as bound parameters.
 class SqliteDBOperations {
 public:
     SqliteDBOperations() = delete;
 
-    // Writes the digests of `records` to hashTable in one transaction, replacing an older row
-    // of the same path. A record without a digest, or whose digest came from `dictHashInfo`,
-    // is not written.
+    // Writes the digests of `records` to pendingHashes in one transaction. A record without a
+    // digest, or whose digest came from `dictHashInfo`, is not written. Appending costs a few
+    // pages where inserting into the path-ordered hashTable would change one page per row.
     static void insertDataInTable(const QString& dbPath, const std::vector<FileInfoNode*>& records,
                                   const HashInfoMap& dictHashInfo);
     // Fills tempTable with the path and modification time of every record; each row's rowid
@@ -31,6 +32,10 @@ public:
     static void fetchHashInfoFromDbPath(const QString& dbPath,
                                         const std::vector<std::shared_ptr<FileInfoNode>>& records,
                                         HashInfoMap& dictHashInfo);
+    // Moves the pending rows into hashTable, replacing older rows of the same paths. Run when
+    // a scan's grouping ends and before the cache is read, so rows of a scan that stopped
+    // midway are not lost.
+    static void mergePendingHashes(const QString& dbPath);
     // Empties tempTable.
     static void deleteRecordsFromTable(const QString& dbPath);
 

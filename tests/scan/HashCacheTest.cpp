@@ -3,6 +3,7 @@
 #include "scan/SqliteDBOperations.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -64,6 +65,21 @@ TEST(HashCache, FirstScanFillsTheCacheAndTheNextOneReadsNothing) {
     EXPECT_EQ(tree.duplicateGroups(*second), (Groups{{"a", "b"}}));
     EXPECT_EQ(rowCount(tree.cacheFile(), "tempTable"), 4);
     EXPECT_EQ(rowCount(tree.cacheFile(), "hashTable"), 3);
+}
+
+TEST(HashCache, UnusableCacheFileLeavesTheScanToDigestEverything) {
+    ScanFixture tree;
+    tree.write("a", content(0, 100));
+    tree.write("b", content(0, 100));
+    QDir().mkpath(QFileInfo(tree.cacheFile()).path());
+    QFile garbage(tree.cacheFile());
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write("not a database");
+    garbage.close();
+    auto engine = tree.engine();
+    engine->parseAllPath();
+    EXPECT_EQ(engine->statistics().filesHashed, 2u);
+    EXPECT_EQ(tree.duplicateGroups(*engine), (Groups{{"a", "b"}}));
 }
 
 TEST(HashCache, ScanWithoutSharedSizesCreatesNoCache) {
@@ -140,17 +156,46 @@ TEST(HashCache, DigestsAreWrittenInBatchesOfAThousand) {
     for (int i = 0; i < 2500; ++i)
         tree.write(QString("f/%1").arg(i), QByteArray::number(100000 + i));
     auto engine = tree.engine();
-    std::vector<int> rowsSeen;
-    int handled = 0;
-    engine->onRecordGrouped = [&](const FileInfoNode&) {
-        ++handled;
-        if (handled == 999 || handled == 1000 || handled == 1999 || handled == 2000 ||
-            handled == 2500)
-            rowsSeen.push_back(rowCount(tree.cacheFile(), "hashTable"));
-    };
     engine->parseAllPath();
-    EXPECT_EQ(rowsSeen, (std::vector<int>{-1, 1000, 1000, 2000, 2000}));
+    EXPECT_EQ(engine->statistics().cacheBatches, 3u); // 1000, 1000 and 500
     EXPECT_EQ(rowCount(tree.cacheFile(), "hashTable"), 2500);
+
+    // Nothing new to write on a rescan: the batches are handed over but add no row.
+    auto rescan = tree.engine();
+    rescan->parseAllPath();
+    EXPECT_EQ(rescan->statistics().cacheHits, 2500u);
+    EXPECT_EQ(rowCount(tree.cacheFile(), "hashTable"), 2500);
+}
+
+TEST(HashCache, RowsLeftPendingByAStoppedScanAreReadByTheNextOne) {
+    ScanFixture tree;
+    tree.write("a", content(0, 100));
+    tree.write("b", content(0, 100));
+    tree.engine()->parseAllPath();
+    ASSERT_EQ(rowCount(tree.cacheFile(), "pendingHashes"), 0);
+
+    // A row written for c before its scan could fold it in: the key of a and b.
+    const QString c = tree.write("c", content(1, 100));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(tree.cacheFile()).constData(), &db), SQLITE_OK);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO pendingHashes (filePath, fileMd5, fileSize, modDate) "
+                       "SELECT ?1, fileMd5, fileSize, ?2 FROM hashTable LIMIT 1",
+                       -1, &insert, nullptr);
+    const QByteArray path = c.toUtf8();
+    sqlite3_bind_text(insert, 1, path.constData(), int(path.size()), SQLITE_STATIC);
+    sqlite3_bind_double(insert, 2, QFileInfo(c).lastModified().toMSecsSinceEpoch() / 1000.0);
+    EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+
+    auto rescan = tree.engine();
+    rescan->parseAllPath();
+    EXPECT_EQ(rescan->statistics().cacheHits, 3u);
+    EXPECT_EQ(tree.duplicateGroups(*rescan), (Groups{{"a", "b", "c"}}));
+    EXPECT_EQ(rowCount(tree.cacheFile(), "pendingHashes"), 0);
+    EXPECT_EQ(rowCount(tree.cacheFile(), "hashTable"), 3);
 }
 
 TEST(HashCache, TemplateIsCopiedWritableAndAnExistingFileIsKept) {
@@ -159,8 +204,8 @@ TEST(HashCache, TemplateIsCopiedWritableAndAnExistingFileIsKept) {
     EXPECT_TRUE(SqliteDBOperations::copyDataBaseIfRequieredAtDestination(
         dbPath, SqliteDBOperations::templateDbPath()));
     EXPECT_EQ(permissionBits(dbPath), 0600u);
-    EXPECT_EQ(rowCount(dbPath, "hashTable"), 0);
-    EXPECT_EQ(rowCount(dbPath, "tempTable"), 0);
+    for (const char* table : {"hashTable", "pendingHashes", "tempTable"})
+        EXPECT_EQ(rowCount(dbPath, table), 0) << table;
 
     QFile::remove(dbPath);
     tree.write("new/folder/Tessaline.db", "kept");

@@ -4,8 +4,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -61,21 +63,31 @@ TEST(ScanEngine, FileOfUniqueSizeIsNeverRead) {
 }
 
 TEST(ScanEngine, OverlappingEntriesGiveOneRecordPerFile) {
-    ScanFixture tree;
-    tree.write("x/a", content(0, 100));
-    tree.write("x/sub/b", content(0, 100));
-    tree.write("y", content(1, 50));
-    ASSERT_EQ(
-        link(QFile::encodeName(tree.root() + "/x/a"), QFile::encodeName(tree.root() + "/hard")), 0);
-    auto engine = tree.engine({"", "x", "x/sub", "x/sub/b", "x/", ""});
-    engine->parseAllPath();
+    const QStringList entryLists[] = {
+        {"", "x", "x/sub", "x/sub/b", "x/", ""},  // folders first
+        {"x/sub/b", "x/sub", "x/a", "hard", ""},  // files and subfolders first
+        {"x/sub/b", "x/sub/b", "x/sub/../sub/b"}, // one file three times
+    };
+    for (const QStringList& entries : entryLists) {
+        ScanFixture tree;
+        tree.write("x/a", content(0, 100));
+        tree.write("x/sub/b", content(0, 100));
+        tree.write("y", content(1, 50));
+        ASSERT_EQ(
+            link(QFile::encodeName(tree.root() + "/x/a"), QFile::encodeName(tree.root() + "/hard")),
+            0);
+        auto engine = tree.engine(entries);
+        engine->parseAllPath();
 
-    // The hard link is the same file as x/a; whichever name came first stands for it.
-    EXPECT_EQ(engine->arrFileNodes.size(), 3u);
-    EXPECT_EQ(engine->progress().countScanned, 3);
-    ASSERT_EQ(tree.duplicateGroups(*engine).size(), 1u);
-    EXPECT_EQ(tree.duplicateGroups(*engine)[0].size(), 2);
-    EXPECT_TRUE(tree.duplicateGroups(*engine)[0].contains("x/sub/b"));
+        // The hard link is the same file as x/a; whichever name came first stands for it.
+        const size_t expected = entries.contains("") ? 3 : 1;
+        EXPECT_EQ(engine->arrFileNodes.size(), expected) << entries.join(",").toStdString();
+        EXPECT_EQ(engine->progress().countScanned, int(expected));
+        for (const QStringList& group : tree.duplicateGroups(*engine)) {
+            EXPECT_EQ(group.size(), 2);
+            EXPECT_TRUE(group.contains("x/sub/b"));
+        }
+    }
 }
 
 TEST(ScanEngine, SkipsHiddenNamesUncheckedEntriesAndExcludedFolders) {
@@ -125,6 +137,7 @@ TEST(ScanEngine, BundleIsOneRecordAndGroupsOnlyWithBundles) {
     // digest text, yet a folder is no copy of a file.
     tree.write("One.bundle/member", content(2, 140));
     tree.write("plain", content(2, 140));
+    tree.write("Old.migratedphotolibrary/x", content(0, 140)); // an empty shell: skipped
     auto engine = tree.engine();
     engine->parseAllPath();
 
@@ -247,6 +260,32 @@ TEST(ScanEngine, ProgressShowsTheStatusAndTheCurrentFile) {
     const ScanProgress progress = engine->progress();
     EXPECT_EQ(progress.status, "Scan in progress, please wait...");
     EXPECT_EQ(progress.currentPath, "Processing File :" + tree.root() + "/only");
+}
+
+TEST(ScanEngine, ProgressCanBeReadWhileTheScanRuns) {
+    ScanFixture tree;
+    for (int i = 0; i < 300; ++i)
+        tree.write(QString("d%1/f%2").arg(i % 7).arg(i), content(i % 50, 100 + i % 3));
+    auto engine = tree.engine();
+    std::atomic<bool> done{false};
+    int readings = 0;
+    bool wellFormed = true;
+    std::thread reader([&] {
+        while (!done.load()) {
+            const ScanProgress progress = engine->progress();
+            wellFormed =
+                wellFormed &&
+                (progress.currentPath.isEmpty() ||
+                 progress.currentPath.startsWith("Processing File :" + tree.root() + "/d"));
+            ++readings;
+        }
+    });
+    engine->parseAllPath();
+    done = true;
+    reader.join();
+    EXPECT_TRUE(wellFormed);
+    EXPECT_GT(readings, 0);
+    EXPECT_EQ(engine->progress().countScanned, 300);
 }
 
 TEST(ScanEngine, TimeSpanSplitsSecondsIntoDaysHoursMinutesAndSeconds) {

@@ -41,17 +41,18 @@ void printStatistics(const ScanEngine& engine) {
     size_t groups = 0;
     for (const auto& group : engine.arrMainGroup)
         groups += group->children.size() >= 2 ? 1 : 0;
-    std::fprintf(stderr,
-                 "records: %d (%llu bytes)\ngroups: %zu\nduplicates: %d (%llu bytes)\n"
-                 "files hashed: %llu (%llu bytes), bundles hashed: %llu, cache hits: %llu\n"
-                 "walk: %lld ms, cache read: %lld ms, grouping: %lld ms\n",
-                 progress.countScanned, (unsigned long long)progress.totSizeScanned, groups,
-                 progress.countDup, (unsigned long long)progress.sizeDup,
-                 (unsigned long long)statistics.filesHashed,
-                 (unsigned long long)statistics.bytesHashed,
-                 (unsigned long long)statistics.bundlesHashed,
-                 (unsigned long long)statistics.cacheHits, (long long)statistics.walkMs,
-                 (long long)statistics.cacheReadMs, (long long)statistics.groupingMs);
+    std::fprintf(
+        stderr,
+        "records: %d (%llu bytes)\ngroups: %zu\nduplicates: %d (%llu bytes)\n"
+        "files hashed: %llu (%llu bytes), bundles hashed: %llu, cache hits: %llu, "
+        "cache batches: %llu\n"
+        "walk: %lld ms, cache read: %lld ms, grouping: %lld ms\n",
+        progress.countScanned, (unsigned long long)progress.totSizeScanned, groups,
+        progress.countDup, (unsigned long long)progress.sizeDup,
+        (unsigned long long)statistics.filesHashed, (unsigned long long)statistics.bytesHashed,
+        (unsigned long long)statistics.bundlesHashed, (unsigned long long)statistics.cacheHits,
+        (unsigned long long)statistics.cacheBatches, (long long)statistics.walkMs,
+        (long long)statistics.cacheReadMs, (long long)statistics.groupingMs);
 }
 } // namespace
 
