@@ -89,8 +89,8 @@ TEST_F(ScanRunTest, AbortEndsAScanOfManyFilesPromptly) {
     controller->addPathInArrayToScan(env.home.home() + "/Many");
 
     controller->startScanning();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return child<QLabel>("lblFileScanCount")->text().toInt() > 0; }, 5000));
+    // Aborted at once: the walk of 9,000 files can end within one progress tick, and an abort
+    // that lands among the digests keeps the groups already made.
     QElapsedTimer sinceAbort;
     sinceAbort.start();
     child<QPushButton>("btnAbortScanning")->click();
