@@ -128,7 +128,13 @@ private:
     std::unordered_set<FileIdentity, FileIdentityHash> walkedFolders;
     std::unordered_set<FileIdentity, FileIdentityHash> watchedFiles;
     QSet<QString> pathsWithoutStatus; // the guard for items whose status could not be read
-    std::array<QHash<QString, DuplicateGroup*>, KindCount> dictMapMD5ToGroup;
+    // A key's first record waits here alone until a second record brings the same key; only
+    // then is their group made, so a key that no other record shares costs no group.
+    struct KeyEntry {
+        std::shared_ptr<FileInfoNode> firstRecord;
+        DuplicateGroup* group = nullptr;
+    };
+    std::array<QHash<QString, KeyEntry>, KindCount> dictMapMD5ToGroup;
     ScanStatistics scanStatistics;
     std::atomic<quint64> filesHashed{0};
     std::atomic<quint64> bytesHashed{0};

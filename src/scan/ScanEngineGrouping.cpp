@@ -131,15 +131,18 @@ void ScanEngine::filterNodesWithSizeAndMd5() {
 
 void ScanEngine::groupRecord(const std::shared_ptr<FileInfoNode>& record, const QString& key) {
     record->md5 = key;
-    auto& groups = dictMapMD5ToGroup[kindOf(*record)];
-    if (DuplicateGroup* group = groups.value(key)) {
-        group->addMember(record);
-        countDup.fetch_add(1, std::memory_order_relaxed);
-        sizeDup.fetch_add(record->fileSize, std::memory_order_relaxed);
-        return;
+    KeyEntry& entry = dictMapMD5ToGroup[kindOf(*record)][key];
+    if (!entry.group) {
+        if (!entry.firstRecord) {
+            entry.firstRecord = record;
+            return;
+        }
+        auto group = DuplicateGroup::init();
+        group->addMember(std::exchange(entry.firstRecord, nullptr));
+        entry.group = group.get();
+        arrMainGroup.push_back(std::move(group));
     }
-    auto group = DuplicateGroup::init();
-    group->addMember(record);
-    groups.insert(key, group.get());
-    arrMainGroup.push_back(std::move(group));
+    entry.group->addMember(record);
+    countDup.fetch_add(1, std::memory_order_relaxed);
+    sizeDup.fetch_add(record->fileSize, std::memory_order_relaxed);
 }
