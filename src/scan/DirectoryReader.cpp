@@ -5,6 +5,7 @@
 #include "scan/ScanLog.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -28,6 +29,14 @@ QString decodedName(const char* raw) {
     if (QFile::encodeName(name) != encoded)
         return QString();
     return name;
+}
+
+// The path of an entry, allocated to its exact length: it becomes the record's path and lives as
+// long as the scan, where a grown append would keep spare room in every record.
+QString joinedPath(const QString& prefix, const QString& name) {
+    QString path(prefix.size() + name.size(), Qt::Uninitialized);
+    std::copy(name.cbegin(), name.cend(), std::copy(prefix.cbegin(), prefix.cend(), path.begin()));
+    return path;
 }
 
 bool isWalkedFolder(const DirectoryEntry& entry) {
@@ -167,7 +176,7 @@ std::vector<DirectoryEntry> DirectoryReader::read(const QString& folderPath,
                                              QByteArray(entry->d_name).toPercentEncoding(" "))));
             continue;
         }
-        QString path = prefix + name;
+        QString path = joinedPath(prefix, name);
         if (exclusions.isPathExcluded(path))
             continue;
         entries.push_back(

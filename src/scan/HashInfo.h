@@ -3,13 +3,12 @@
 #include "scan/FileDigest.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QString>
 
 class FileInfoNode;
 
-// One file's row of the hash cache as the scan keeps it in memory: the digest as 16 bytes and
-// the times as milliseconds, which is what the cache can tell apart.
+// One file's row of the hash cache as read back: the digest as 16 bytes and the times as
+// milliseconds, which is what the cache can tell apart.
 struct HashInfo {
     Md5Digest fileMd5{};
     quint64 fileSize = 0;
@@ -20,9 +19,6 @@ struct HashInfo {
     // long as the size and the modification time are the ones it was computed with.
     bool matches(const FileInfoNode& node) const;
 };
-
-// File path (exactly as in FileInfoNode::filePath) -> cached row.
-using HashInfoMap = QHash<QString, HashInfo>;
 
 // The cache stores times as floating-point seconds since 1970; 0 stands for no date.
 double secondsSince1970(const QDateTime& date);

@@ -15,11 +15,11 @@ namespace {
 constexpr quint32 window = 4096;
 } // namespace
 
-ParallelDigester::ParallelDigester(std::vector<FileInfoNode*> recordList, KnownKey knownKey,
+ParallelDigester::ParallelDigester(size_t recordCount, RecordAt recordAt, KnownKey knownKey,
                                    const std::atomic<bool>& abortFlag, unsigned threadCount)
-    : records(std::move(recordList)), knownKey(std::move(knownKey)), abortFlag(abortFlag),
-      ring(new Slot[window]) {
-    threadCount = unsigned(std::min<size_t>(threadCount, records.size()));
+    : recordCount(recordCount), recordAt(std::move(recordAt)), knownKey(std::move(knownKey)),
+      abortFlag(abortFlag), ring(new Slot[window]) {
+    threadCount = unsigned(std::min<size_t>(threadCount, recordCount));
     threads.reserve(threadCount);
     for (unsigned i = 0; i < threadCount; ++i)
         threads.emplace_back([this] { work(); });
@@ -27,7 +27,7 @@ ParallelDigester::ParallelDigester(std::vector<FileInfoNode*> recordList, KnownK
 
 ParallelDigester::~ParallelDigester() {
     // Threads waiting for room behind records that will never be taken are let go.
-    taken.store(quint32(records.size()), std::memory_order_release);
+    taken.store(quint32(recordCount), std::memory_order_release);
     taken.notify_all();
     for (std::jthread& thread : threads)
         thread.join();
@@ -48,7 +48,7 @@ QString ParallelDigester::takeKey(size_t index) {
 void ParallelDigester::work() {
     for (;;) {
         const size_t index = nextRecord.fetch_add(1, std::memory_order_relaxed);
-        if (index >= records.size())
+        if (index >= recordCount)
             return;
         // Wait for the slot's previous record to be taken.
         for (quint32 done = taken.load(std::memory_order_acquire); index >= done + window;
@@ -56,7 +56,7 @@ void ParallelDigester::work() {
             taken.wait(done, std::memory_order_acquire);
         Slot& slot = ring[index % window];
         if (!abortFlag.load(std::memory_order_relaxed))
-            slot.key = keyOf(*records[index]);
+            slot.key = keyOf(recordAt(index));
         slot.filledFor.store(quint32(index) + 1, std::memory_order_release);
         slot.filledFor.notify_all();
     }

@@ -20,7 +20,10 @@ public:
     // the digesting threads, so it may only read.
     using KnownKey = std::function<QString(const FileInfoNode&)>;
 
-    ParallelDigester(std::vector<FileInfoNode*> records, KnownKey knownKey,
+    // The record of each index of the list; called on the digesting threads.
+    using RecordAt = std::function<const FileInfoNode&(size_t index)>;
+
+    ParallelDigester(size_t recordCount, RecordAt recordAt, KnownKey knownKey,
                      const std::atomic<bool>& abortFlag, unsigned threadCount);
     ~ParallelDigester();
     ParallelDigester(const ParallelDigester&) = delete;
@@ -43,7 +46,8 @@ private:
     void work();
     QString keyOf(const FileInfoNode& record);
 
-    std::vector<FileInfoNode*> records;
+    size_t recordCount;
+    RecordAt recordAt;
     KnownKey knownKey;
     const std::atomic<bool>& abortFlag;
     std::unique_ptr<Slot[]> ring;

@@ -59,6 +59,8 @@ void ScanEngine::parseAllPath() {
         parsePathForFilesAndFolders(entry->filePath);
     }
     directoryReader.reset();
+    // The list grew by doubling; its spare room would be kept for the whole scan.
+    arrFileNodes.shrink_to_fit();
     // The guard is needed only while records are made; its memory goes to the grouping.
     dictAllFilePath = {};
     walkedFolders = {};
@@ -68,7 +70,6 @@ void ScanEngine::parseAllPath() {
 
     // Whether the walk ended or was aborted, the cache steps and the grouping run; after an
     // abort the grouping makes no group.
-    dictHashInfo.clear();
     writeFilePathToTemp();
     readFromHashFile();
     scanStatistics.cacheReadMs = phase.restart();

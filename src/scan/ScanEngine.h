@@ -4,7 +4,6 @@
 #include "scan/ExclusionMatcher.h"
 #include "scan/FileInfoNode.h"
 #include "scan/FilePathNode.h"
-#include "scan/HashInfo.h"
 #include "scan/ScanStatistics.h"
 
 #include <QHash>
@@ -69,11 +68,12 @@ public:
     // Makes the record of one file, link or bundle unless the same file already has one.
     void createAndAddToArrayFileNodeForPath(const QString& path);
     void writeFilePathToTemp();
+    // Gives every record that may need its key the key the cache holds for it, if any.
     void readFromHashFile();
     // Buckets the records by size and groups those of shared sizes by their digests.
     void filterNodesWithSizeAndMd5();
     // Adds the digests of `records` to the cache, creating it from the template when missing.
-    // Runs on the grouping's writer thread, which only reads the records and dictHashInfo.
+    // Runs on the grouping's writer thread, which only reads the records.
     void writeHashToFile(const std::vector<FileInfoNode*>& records);
 
     // Moves the digests written by the batches into the cache's path-ordered table.
@@ -86,8 +86,6 @@ public:
     std::vector<std::shared_ptr<FilePathNode>> arrPathNodes; // set before parseAllPath
     std::vector<std::shared_ptr<FileInfoNode>> arrFileNodes;
     GroupList arrMainGroup;
-    // The cached digests of this scan's files, loaded by readFromHashFile.
-    HashInfoMap dictHashInfo;
 
 private:
     // What makes two records the same file whatever path reached it.
@@ -116,6 +114,8 @@ private:
     void setCurrentRecord(const FileInfoNode& record);
     void keepCurrentPath();
     void groupRecord(const std::shared_ptr<FileInfoNode>& record, const QString& key);
+    // Takes back the cached keys the grouping did not reach (after an abort).
+    void forgetUnsettledKeys();
     static RecordKind kindOf(const FileInfoNode& record);
     // Threads that read directories or digest files at once.
     static unsigned scanThreadCount();
@@ -128,7 +128,13 @@ private:
     std::unordered_set<FileIdentity, FileIdentityHash> walkedFolders;
     std::unordered_set<FileIdentity, FileIdentityHash> watchedFiles;
     QSet<QString> pathsWithoutStatus; // the guard for items whose status could not be read
-    std::array<QHash<QString, DuplicateGroup*>, KindCount> dictMapMD5ToGroup;
+    // A key's first record waits here alone until a second record brings the same key; only
+    // then is their group made, so a key that no other record shares costs no group.
+    struct KeyEntry {
+        std::shared_ptr<FileInfoNode> firstRecord;
+        DuplicateGroup* group = nullptr;
+    };
+    std::array<QHash<QString, KeyEntry>, KindCount> dictMapMD5ToGroup;
     ScanStatistics scanStatistics;
     std::atomic<quint64> filesHashed{0};
     std::atomic<quint64> bytesHashed{0};

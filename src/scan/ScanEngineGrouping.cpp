@@ -11,12 +11,10 @@
 
 namespace {
 constexpr size_t cacheBatchSize = 1000;
-// Records of one size, a run of the list sorted by size.
-struct Bucket {
-    size_t begin;
-    size_t end;
-    size_t size() const { return end - begin; }
-};
+// The grouping's order of records: indices into arrFileNodes, the first record of each size
+// bucket flagged in the top bit.
+constexpr quint32 bucketStart = 0x80000000u;
+constexpr quint32 indexMask = ~bucketStart;
 } // namespace
 
 ScanEngine::RecordKind ScanEngine::kindOf(const FileInfoNode& record) {
@@ -37,21 +35,37 @@ void ScanEngine::filterNodesWithSizeAndMd5() {
     bySize.reserve(arrFileNodes.size());
     for (quint32 index = 0; index < arrFileNodes.size(); ++index) {
         totalBytes += arrFileNodes[index]->fileSize;
-        if (abortMe.load())
+        if (abortMe.load()) {
+            forgetUnsettledKeys();
             return;
+        }
         bySize.emplace_back(arrFileNodes[index]->fileSize, index);
     }
     std::sort(bySize.begin(), bySize.end(), [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first > b.first : a.second < b.second;
     });
-    std::vector<Bucket> buckets;
-    for (size_t begin = 0; begin < bySize.size();) {
-        size_t end = begin + 1;
-        while (end < bySize.size() && bySize[end].first == bySize[begin].first)
-            ++end;
-        buckets.push_back({begin, end});
-        begin = end;
+    // Buckets of two or more first, then the lone records; only indices are kept, since the
+    // order lives as long as the digests do.
+    const auto sharesSize = [&bySize](size_t i) {
+        return (i > 0 && bySize[i - 1].first == bySize[i].first) ||
+               (i + 1 < bySize.size() && bySize[i + 1].first == bySize[i].first);
+    };
+    std::vector<quint32> order(bySize.size());
+    size_t toDigest = 0;
+    for (size_t i = 0; i < bySize.size(); ++i)
+        toDigest += sharesSize(i) ? 1 : 0;
+    for (size_t i = 0, shared = 0, alone = toDigest; i < bySize.size(); ++i) {
+        const bool starts = i == 0 || bySize[i - 1].first != bySize[i].first;
+        const quint32 entry = bySize[i].second | (starts ? bucketStart : 0);
+        if (sharesSize(i))
+            order[shared++] = entry;
+        else
+            order[alone++] = entry;
     }
+    bySize = {};
+    const auto recordAt = [this, &order](size_t position) -> FileInfoNode& {
+        return *arrFileNodes[order[position] & indexMask];
+    };
     scanLog(QStringLiteral("Total Files Size %1").arg(CommonFuncs::getSizeInUnits(totalBytes)));
     const qint64 sizeStepSeconds = timer.elapsed() / 1000;
     scanLog(QStringLiteral("Time Calculation in grouping with size %1")
@@ -59,87 +73,83 @@ void ScanEngine::filterNodesWithSizeAndMd5() {
     timer.restart();
 
     // Keys are computed ahead of the sequential pass below, which alone changes records,
-    // groups, counters and the cache.
-    std::vector<FileInfoNode*> toDigest;
-    for (const Bucket& bucket : buckets)
-        for (size_t i = bucket.begin; bucket.size() >= 2 && i < bucket.end; ++i)
-            toDigest.push_back(arrFileNodes[bySize[i].second].get());
-    std::atomic<quint64> cacheHits{0};
-    const auto knownKey = [this, &cacheHits](const FileInfoNode& record) {
-        if (record.isMd5Calucaluted)
-            return record.md5;
-        if (kindOf(record) != KindFile)
-            return QString();
-        // Only a plain file's digest is reused, and only while its size and modification
-        // time are still the ones it was computed with.
-        const auto cached = dictHashInfo.constFind(record.filePath);
-        if (cached == dictHashInfo.cend() || !cached->matches(record))
-            return QString();
-        cacheHits.fetch_add(1, std::memory_order_relaxed);
-        return md5Text(cached->fileMd5);
-    };
-    ParallelDigester digester(std::move(toDigest), knownKey, abortMe, scanThreadCount());
+    // groups, counters and the cache. A record's key is its own text once settled, or the
+    // one the cache gave it.
+    ParallelDigester digester(
+        toDigest, recordAt, [](const FileInfoNode& record) { return record.md5; }, abortMe,
+        scanThreadCount());
 
     // Writing a batch costs about as much as digesting it; it is done beside the digests.
     BatchWriter cacheWriter(
         [this](const BatchWriter::Batch& records) { writeHashToFile(records); });
     BatchWriter::Batch batch;
-    size_t jobIndex = 0;
-    for (const Bucket& bucket : buckets) {
+    size_t handled = 0;
+    quint64 cacheHits = 0;
+    for (size_t position = 0; position < order.size(); ++position) {
+        const bool startsBucket = order[position] & bucketStart;
+        if (startsBucket && abortMe.load())
+            break;
+        FileInfoNode& current = recordAt(position);
+        setCurrentRecord(current);
+        if (position >= toDigest)
+            continue;
+        if (startsBucket) {
+            // A file's or a link's digest implies its size, so its key never comes back in
+            // another bucket; only bundle keys, whose sizes also count hidden members, may.
+            dictMapMD5ToGroup[KindFile].clear();
+            dictMapMD5ToGroup[KindLink].clear();
+        }
         if (abortMe.load())
             break;
-        if (bucket.size() < 2) {
-            setCurrentRecord(*arrFileNodes[bySize[bucket.begin].second]);
-            continue;
-        }
-        for (size_t i = bucket.begin; i < bucket.end; ++i) {
-            const std::shared_ptr<FileInfoNode>& record = arrFileNodes[bySize[i].second];
-            setCurrentRecord(*record);
-            if (abortMe.load())
-                break;
-            const QString key = digester.takeKey(jobIndex++);
-            record->isMd5Calucaluted = true;
-            if (!key.isNull())
-                groupRecord(record, key);
+        const std::shared_ptr<FileInfoNode>& record = arrFileNodes[order[position] & indexMask];
+        const bool cached = !record->isMd5Calucaluted && !record->md5.isNull();
+        const QString key = digester.takeKey(position);
+        record->isMd5Calucaluted = true;
+        if (!key.isNull())
+            groupRecord(record, key);
+        // A key the cache gave is there already.
+        if (cached)
+            ++cacheHits;
+        else
             batch.push_back(record.get());
-            if (batch.size() == cacheBatchSize) {
-                cacheWriter.hand(std::exchange(batch, {}));
-                ++scanStatistics.cacheBatches;
-            }
-            if (onRecordGrouped)
-                onRecordGrouped(*record);
+        if (++handled % cacheBatchSize == 0) {
+            cacheWriter.hand(std::exchange(batch, {}));
+            ++scanStatistics.cacheBatches;
         }
-        // A file's or a link's digest implies its size, so its key never comes back in
-        // another bucket; only bundle keys, whose sizes also count hidden members, may.
-        dictMapMD5ToGroup[KindFile].clear();
-        dictMapMD5ToGroup[KindLink].clear();
+        if (onRecordGrouped)
+            onRecordGrouped(*record);
     }
-    if (!batch.empty()) {
+    if (handled % cacheBatchSize != 0) {
         cacheWriter.hand(std::move(batch));
         ++scanStatistics.cacheBatches;
     }
     cacheWriter.finish();
     if (scanStatistics.cacheBatches > 0)
         mergeCacheWrites();
+    if (abortMe.load())
+        forgetUnsettledKeys();
     filesHashed += digester.filesHashed();
     bytesHashed += digester.bytesHashed();
     bundlesHashed += digester.bundlesHashed();
-    scanStatistics.cacheHits += cacheHits.load();
+    scanStatistics.cacheHits += cacheHits;
     scanLog(QStringLiteral("Time Calculation in grouping with Md5 %1")
                 .arg(getTimeSpan(sizeStepSeconds + timer.elapsed() / 1000)));
 }
 
 void ScanEngine::groupRecord(const std::shared_ptr<FileInfoNode>& record, const QString& key) {
     record->md5 = key;
-    auto& groups = dictMapMD5ToGroup[kindOf(*record)];
-    if (DuplicateGroup* group = groups.value(key)) {
-        group->addMember(record);
-        countDup.fetch_add(1, std::memory_order_relaxed);
-        sizeDup.fetch_add(record->fileSize, std::memory_order_relaxed);
-        return;
+    KeyEntry& entry = dictMapMD5ToGroup[kindOf(*record)][key];
+    if (!entry.group) {
+        if (!entry.firstRecord) {
+            entry.firstRecord = record;
+            return;
+        }
+        auto group = DuplicateGroup::init();
+        group->addMember(std::exchange(entry.firstRecord, nullptr));
+        entry.group = group.get();
+        arrMainGroup.push_back(std::move(group));
     }
-    auto group = DuplicateGroup::init();
-    group->addMember(record);
-    groups.insert(key, group.get());
-    arrMainGroup.push_back(std::move(group));
+    entry.group->addMember(record);
+    countDup.fetch_add(1, std::memory_order_relaxed);
+    sizeDup.fetch_add(record->fileSize, std::memory_order_relaxed);
 }

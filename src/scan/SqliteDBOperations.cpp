@@ -77,8 +77,7 @@ qint64 loadedTime(double seconds) {
 } // namespace
 
 void SqliteDBOperations::insertDataInTable(const QString& dbPath,
-                                           const std::vector<FileInfoNode*>& records,
-                                           const HashInfoMap& dictHashInfo) {
+                                           const std::vector<FileInfoNode*>& records) {
     Connection connection(dbPath);
     if (!connection.isOpen())
         return;
@@ -91,9 +90,6 @@ void SqliteDBOperations::insertDataInTable(const QString& dbPath,
             if (!insert.isPrepared())
                 break;
             if (record->md5.isEmpty())
-                continue;
-            const auto cached = dictHashInfo.constFind(record->filePath);
-            if (cached != dictHashInfo.cend() && cached->matches(*record))
                 continue;
             const QByteArray md5 = record->md5.toUtf8();
             const QByteArray path = record->filePath.toUtf8();
@@ -134,7 +130,7 @@ void SqliteDBOperations::insertDataInTempTable(
 
 void SqliteDBOperations::fetchHashInfoFromDbPath(
     const QString& dbPath, const std::vector<std::shared_ptr<FileInfoNode>>& records,
-    HashInfoMap& dictHashInfo) {
+    const CachedRowHandler& found) {
     Connection connection(dbPath);
     if (!connection.isOpen())
         return;
@@ -154,10 +150,9 @@ void SqliteDBOperations::fetchHashInfoFromDbPath(
         if (index < 0 || quint64(index) >= records.size())
             continue;
         // The rowid says which record a row is for; the path makes sure of it.
-        const QString& path = records[size_t(index)]->filePath;
-        if (!QAnyStringView::equal(query.textColumn(0), path))
+        FileInfoNode& record = *records[size_t(index)];
+        if (!QAnyStringView::equal(query.textColumn(0), record.filePath))
             continue;
-        // Bundle keys are never reused, so only single-file digests are kept.
         const auto digest = md5FromText(query.textColumn(3));
         if (!digest)
             continue;
@@ -166,7 +161,7 @@ void SqliteDBOperations::fetchHashInfoFromDbPath(
         entry.fileSize = quint64(sqlite3_column_int64(query.handle(), 7));
         entry.modDate = loadedTime(sqlite3_column_double(query.handle(), 1));
         entry.creationDate = loadedTime(sqlite3_column_double(query.handle(), 4));
-        dictHashInfo.insert(path, entry);
+        found(record, entry);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "scan/HashInfo.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,21 +18,21 @@ class SqliteDBOperations {
 public:
     SqliteDBOperations() = delete;
 
-    // Writes the digests of `records` to pendingHashes in one transaction. A record without a
-    // digest, or whose digest came from `dictHashInfo`, is not written. Appending costs a few
-    // pages where inserting into the path-ordered hashTable would change one page per row.
-    static void insertDataInTable(const QString& dbPath, const std::vector<FileInfoNode*>& records,
-                                  const HashInfoMap& dictHashInfo);
+    // Writes the digests of `records` to pendingHashes in one transaction; a record without a
+    // digest is not written. Appending costs a few pages where inserting into the path-ordered
+    // hashTable would change one page per row.
+    static void insertDataInTable(const QString& dbPath, const std::vector<FileInfoNode*>& records);
     // Fills tempTable with the path and modification time of every record; each row's rowid
     // is the record's index in `records`.
     static void insertDataInTempTable(const QString& dbPath,
                                       const std::vector<std::shared_ptr<FileInfoNode>>& records);
-    // Loads into `dictHashInfo` the hashTable rows of the files in tempTable whose stored
-    // modification time is the file's, keyed by the records' own paths. `records` must be the
-    // list tempTable was filled from.
+    // Hands to `found`, with its record, every hashTable row of a file in tempTable whose
+    // stored modification time is the file's. `records` must be the list tempTable was filled
+    // from.
+    using CachedRowHandler = std::function<void(FileInfoNode& record, const HashInfo& row)>;
     static void fetchHashInfoFromDbPath(const QString& dbPath,
                                         const std::vector<std::shared_ptr<FileInfoNode>>& records,
-                                        HashInfoMap& dictHashInfo);
+                                        const CachedRowHandler& found);
     // Moves the pending rows into hashTable, replacing older rows of the same paths. Run when
     // a scan's grouping ends and before the cache is read, so rows of a scan that stopped
     // midway are not lost.

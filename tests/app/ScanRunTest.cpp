@@ -65,12 +65,11 @@ TEST_F(ScanRunTest, ScanNowRunsToScanCompletedWithExactCounters) {
     EXPECT_EQ(child<QLabel>("lblDupCount")->text(), "2");
     EXPECT_EQ(child<QLabel>("lblSpaceOccupied")->text(),
               "6.00<span style=\"font-size:13pt\"> KB</span>");
-    // The three copies, and the file of the same size alone in its own group.
+    // The three copies; the file of the same size with other content joins no group.
     std::vector<size_t> members;
     for (const auto& group : *controller->arrMainGroup)
         members.push_back(group->filteredChildren.size());
-    std::sort(members.begin(), members.end());
-    EXPECT_EQ(members, std::vector<size_t>({1, 3}));
+    EXPECT_EQ(members, std::vector<size_t>({3}));
     EXPECT_TRUE(child<QPushButton>("btnShowResultDetail")->isEnabled());
     EXPECT_TRUE(env.alerts->requests.empty());
     EXPECT_EQ(window->contentView()->currentWidget(), controller->viewDiskReport());

@@ -128,6 +128,30 @@ TEST(HashCache, RowOfAnotherSizeIsNotUsedEvenWithTheSameTime) {
     EXPECT_EQ(tree.duplicateGroups(*rescan), (Groups{{"a", "c"}}));
 }
 
+TEST(HashCache, CachedKeyStaysOnlyWithARecordTheGroupingReached) {
+    // A cached row for each file; then b is gone, so a's size is its own, and the scan stops
+    // after the first record it groups.
+    ScanFixture tree;
+    tree.write("a", content(0, 100));
+    const QString b = tree.write("b", content(0, 100));
+    for (const char* name : {"c1", "c2", "d1", "d2"})
+        tree.write(name, content(1, name[0] == 'c' ? 300 : 200));
+    tree.engine()->parseAllPath();
+    ASSERT_TRUE(QFile::remove(b));
+
+    auto rescan = tree.engine();
+    rescan->onRecordGrouped = [&](const FileInfoNode&) { rescan->abortScanning(); };
+    rescan->parseAllPath();
+    EXPECT_EQ(rescan->statistics().cacheHits, 1u);
+    std::vector<quint64> withKey;
+    for (const auto& record : rescan->arrFileNodes) {
+        EXPECT_EQ(record->md5.isEmpty(), !record->isMd5Calucaluted) << qPrintable(record->filePath);
+        if (record->isMd5Calucaluted)
+            withKey.push_back(record->fileSize);
+    }
+    EXPECT_EQ(withKey, std::vector<quint64>{300}); // the largest size is grouped first
+}
+
 TEST(HashCache, PathWithAnApostropheIsStoredAndFoundAgain) {
     ScanFixture tree;
     tree.write("O'Brien/it's", content(0, 100));

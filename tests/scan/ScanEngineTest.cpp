@@ -32,8 +32,14 @@ TEST(ScanEngine, GroupsCopiesAndCountsDuplicates) {
     EXPECT_EQ(progress.totSizeScanned, 100u * 3 + 150 + 300 * 3);
     EXPECT_EQ(progress.countDup, 3);
     EXPECT_EQ(progress.sizeDup, 100u + 300 * 2);
-    // Every key gets a group: the file of a shared size but other content stands alone.
-    EXPECT_EQ(engine->arrMainGroup.size(), 3u);
+    // Only keys met twice make groups: the file of a shared size but other content keeps its
+    // key and joins none.
+    EXPECT_EQ(engine->arrMainGroup.size(), 2u);
+    for (const auto& record : engine->arrFileNodes)
+        if (record->filePath.endsWith("/c.bin")) {
+            EXPECT_FALSE(record->md5.isEmpty());
+            EXPECT_EQ(record->parent, nullptr);
+        }
     for (const auto& group : engine->arrMainGroup) {
         quint64 total = 0;
         for (const auto& member : group->children) {
@@ -240,10 +246,11 @@ TEST(ScanEngine, AbortInTheDigestStepKeepsTheGroupsMadeAndWritesThem) {
     engine->parseAllPath();
 
     EXPECT_EQ(handled, 3);
-    // Largest sizes are grouped first: the 300 pair is complete, the 200 pair has its first.
-    ASSERT_EQ(engine->arrMainGroup.size(), 2u);
+    // Largest sizes are grouped first: the 300 pair is complete; the first of the 200 pair
+    // has its key but no group yet.
+    ASSERT_EQ(engine->arrMainGroup.size(), 1u);
     EXPECT_EQ(engine->arrMainGroup[0]->children.size(), 2u);
-    EXPECT_EQ(engine->arrMainGroup[1]->children.size(), 1u);
+    EXPECT_EQ(engine->arrMainGroup[0]->children[0]->fileSize, 300u);
     int settled = 0;
     for (const auto& record : engine->arrFileNodes)
         settled += record->isMd5Calucaluted ? 1 : 0;
