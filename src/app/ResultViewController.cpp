@@ -2,13 +2,13 @@
 
 #include "app/MainWindow.h"
 #include "app/PathChooser.h"
-#include "app/RevealInFileManager.h"
 #include "app/SavedScanList.h"
 #include "app/ScanListTableModel.h"
 #include "platform/AppFolders.h"
 #include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 #include "platform/gui/AlertPresenter.h"
+#include "platform/gui/FileRevealer.h"
 #include "platform/gui/GuiThread.h"
 #include "platform/gui/Notifier.h"
 #include "results/DetailResultViewController.h"
@@ -261,7 +261,8 @@ void ResultViewController::showFileInFinder(int tag) {
     switch (tag) {
     case Reveal:
         if (rowClicked)
-            return revealInFileManager(pathList.arrPathNodes[size_t(clickedRow)]->filePath);
+            return FileRevealer::current().revealFile(
+                pathList.arrPathNodes[size_t(clickedRow)]->filePath);
         break;
     case CheckAll:
     case UncheckAll:

@@ -2,7 +2,7 @@
 #include "RenderToPng.h"
 #include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
-#include "results/FileRevealer.h"
+#include "platform/gui/FileRevealer.h"
 #include "results/FileTableModel.h"
 #include "scan/DriveFile.h"
 

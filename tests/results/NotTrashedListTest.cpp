@@ -1,7 +1,7 @@
 #include "RenderToPng.h"
 #include "ResultsFixtures.h"
+#include "platform/gui/FileRevealer.h"
 #include "results/DetailResultViewController.h"
-#include "results/FileRevealer.h"
 #include "results/NotTrashedDialog.h"
 
 #include <QApplication>

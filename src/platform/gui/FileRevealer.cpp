@@ -1,4 +1,4 @@
-#include "results/FileRevealer.h"
+#include "platform/gui/FileRevealer.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
