@@ -1,23 +1,5 @@
 #include "app/ScanListTableModel.h"
 
-#include <QHash>
-#include <QIcon>
-#include <QMimeDatabase>
-
-namespace {
-QIcon iconForPath(const QString& path) {
-    static QHash<QString, QIcon> cache; // by MIME type: a theme lookup is slow
-    static const QMimeDatabase database;
-    const QMimeType type = database.mimeTypeForFile(path);
-    auto found = cache.constFind(type.name());
-    if (found != cache.constEnd())
-        return *found;
-    QIcon icon = QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
-    cache.insert(type.name(), icon);
-    return icon;
-}
-} // namespace
-
 ScanListTableModel::ScanListTableModel(ScanList& list, QObject* parent)
     : QAbstractTableModel(parent), list(list) {}
 
@@ -45,7 +27,7 @@ QVariant ScanListTableModel::data(const QModelIndex& index, int role) const {
     case Qt::CheckStateRole:
         return node.state == 1 ? Qt::Checked : Qt::Unchecked;
     case Qt::DecorationRole:
-        return iconForPath(node.filePath);
+        return icons.iconForPath(node.filePath);
     default:
         return {};
     }

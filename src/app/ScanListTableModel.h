@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ScanList.h"
+#include "platform/gui/FileIconProvider.h"
 
 #include <QAbstractTableModel>
 
@@ -31,4 +32,6 @@ private:
 
     ScanList& list;
     int rows = 0;
+    // The list holds folders, whose type only a look at the disk tells.
+    mutable FileIconProvider icons{QMimeDatabase::MatchDefault};
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/FileIconProvider.h"
+#include "platform/gui/FileIconProvider.h"
 #include "scan/DuplicateGroup.h"
 
 #include <QAbstractTableModel>

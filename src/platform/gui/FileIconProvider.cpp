@@ -1,10 +1,10 @@
-#include "results/FileIconProvider.h"
+#include "platform/gui/FileIconProvider.h"
 
 #include <QApplication>
 #include <QStyle>
 
 QIcon FileIconProvider::iconForPath(const QString& path) {
-    const QMimeType type = mimeDatabase.mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+    const QMimeType type = mimeDatabase.mimeTypeForFile(path, mode);
     auto cached = iconsByMimeType.constFind(type.name());
     if (cached != iconsByMimeType.constEnd())
         return *cached;
