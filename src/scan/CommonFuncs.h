@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <atomic>
 
 // Stateless helpers shared by the scan, the sources and the windows. Every function works
 // only on its arguments (and on scanMode) and may be called from any thread.
@@ -18,4 +19,11 @@ QString getDateTimeStringFromDate(const QDateTime& date);
 // Asks the current ConnectivityProbe for the configured host, up to three times. Blocks.
 bool isInternetAvail();
 bool isInternetConnected();
+
+// The text with a backslash before each regular-expression metacharacter
+// ^ | ( ) [ ] { } $ * ? . " / \ +, so that it matches only itself.
+QString escapeMetaCharacters(const QString& text);
+// The MD5 of the file at `path` as 32 lower-case hexadecimal characters, or a null text when
+// it cannot be read or `abortFlag` was set while reading; the reason is logged.
+QString getFileMD5UsingStreamWithAbortFlag(const QString& path, const std::atomic<bool>& abortFlag);
 } // namespace CommonFuncs

@@ -1,4 +1,4 @@
-#include "scan/CommonFuncsScan.h"
+#include "scan/CommonFuncs.h"
 
 #include "scan/DigestLog.h"
 #include "scan/FileDigest.h"

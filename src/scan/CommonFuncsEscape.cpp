@@ -1,4 +1,4 @@
-#include "scan/CommonFuncsScan.h"
+#include "scan/CommonFuncs.h"
 
 namespace CommonFuncs {
 QString escapeMetaCharacters(const QString& text) {

@@ -1,6 +1,6 @@
 #include "scan/ExclusionMatcher.h"
 
-#include "scan/CommonFuncsScan.h"
+#include "scan/CommonFuncs.h"
 
 namespace {
 QString folderOrBelow(const QString& folderPattern) {

@@ -1,5 +1,5 @@
 #include "scan/ExclusionMatcher.h"
-#include "scan/CommonFuncsScan.h"
+#include "scan/CommonFuncs.h"
 
 #include <gtest/gtest.h>
 

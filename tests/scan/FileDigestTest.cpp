@@ -1,7 +1,7 @@
 #include "TempHome.h"
 
 #include "scan/BundleDigest.h"
-#include "scan/CommonFuncsScan.h"
+#include "scan/CommonFuncs.h"
 #include "scan/FileDigest.h"
 
 #include <QCryptographicHash>
