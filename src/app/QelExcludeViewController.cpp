@@ -36,13 +36,6 @@ void chooseFoldersWithDialog(QWidget* parent, std::function<void(const QStringLi
     });
     dialog->open();
 }
-
-// True when `entry` is `folder` itself or lies below it.
-bool isSameOrInside(const QString& entry, const QString& folder) {
-    const QString folderKey = pathKey(folder);
-    const QString prefix = folderKey.endsWith('/') ? folderKey : folderKey + '/';
-    return pathKey(entry) == folderKey || pathKey(entry).startsWith(prefix);
-}
 } // namespace
 
 QelExcludeViewController::QelExcludeViewController(std::function<QStringList()> scanListPaths,

@@ -1,6 +1,7 @@
 #include "platform/TrashFolders.h"
 
 #include "platform/AppFolders.h"
+#include "platform/PathKey.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,10 +20,6 @@ bool isAllDigits(const QString& text) {
     return true;
 }
 
-bool isInsideOrSame(const QString& path, const QString& folder) {
-    return path == folder || path.startsWith(folder + '/');
-}
-
 // Matches ".Trash-<uid>" and ".Trash/<uid>" anywhere in a clean absolute path.
 bool hasVolumeTrashComponent(const QString& cleanPath) {
     const QStringList parts = cleanPath.split('/', Qt::SkipEmptyParts);
@@ -38,10 +35,10 @@ bool hasVolumeTrashComponent(const QString& cleanPath) {
 
 bool isInTrashTextually(const QString& cleanPath) {
     const QString homeTrash = QDir::cleanPath(AppFolders::homeTrash());
-    if (isInsideOrSame(cleanPath, homeTrash) || hasVolumeTrashComponent(cleanPath))
+    if (isSameOrInside(cleanPath, homeTrash) || hasVolumeTrashComponent(cleanPath))
         return true;
     const QString canonicalHomeTrash = QFileInfo(homeTrash).canonicalFilePath();
-    return !canonicalHomeTrash.isEmpty() && isInsideOrSame(cleanPath, canonicalHomeTrash);
+    return !canonicalHomeTrash.isEmpty() && isSameOrInside(cleanPath, canonicalHomeTrash);
 }
 
 // The home trash itself, or a ".Trash-<uid>" or ".Trash/<uid>" folder itself.

@@ -50,3 +50,17 @@ TEST(PathKey, KeepsThePathAsItIs) {
     EXPECT_EQ(pathKey("/Home/User/IMG_0001.JPG"), "/Home/User/IMG_0001.JPG");
     EXPECT_NE(pathKey("/a/Photo.jpg"), pathKey("/a/photo.jpg"));
 }
+
+TEST(PathKey, SameOrInsideComparesWholeComponentsExactly) {
+    const struct {
+        const char* path;
+        const char* folder;
+        bool inside;
+    } cases[] = {
+        {"/a/b", "/a/b", true},    {"/a/b/c", "/a/b", true},  {"/a/bc", "/a/b", false},
+        {"/a/B/c", "/a/b", false}, {"/a/b/c", "/a/b/", true}, {"/anything", "/", true},
+        {"/a", "/a/b", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isSameOrInside(c.path, c.folder), c.inside) << c.path << " in " << c.folder;
+}
